@@ -1,0 +1,92 @@
+#include "forms/Picture.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <utility>
+
+#include "forms/Failure.h"
+
+namespace forms {
+namespace {
+
+struct Size {
+  int width, height;
+};
+
+std::uint32_t be32(const std::uint8_t* p) {
+  return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) |
+         p[3];
+}
+std::int32_t le32(const std::uint8_t* p) {
+  return static_cast<std::int32_t>(std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) |
+                                   (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24));
+}
+
+std::optional<Size> pngSize(std::span<const std::uint8_t> b) {
+  static const std::uint8_t sig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  if (b.size() < 24 || !std::equal(sig, sig + 8, b.begin())) return std::nullopt;
+  return Size{static_cast<int>(be32(&b[16])), static_cast<int>(be32(&b[20]))};
+}
+
+std::optional<Size> bmpSize(std::span<const std::uint8_t> b) {
+  if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') return std::nullopt;
+  std::int32_t w = le32(&b[18]), h = le32(&b[22]);
+  if (h < 0) h = -h;
+  return Size{w, h};
+}
+
+std::optional<Size> jpegSize(std::span<const std::uint8_t> b) {
+  if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return std::nullopt;
+  std::size_t i = 2;
+  while (i + 4 <= b.size()) {
+    if (b[i] != 0xFF) return std::nullopt;
+    std::uint8_t marker = b[i + 1];
+    if (marker == 0xFF) {
+      ++i;
+      continue;
+    }
+    std::size_t length = (std::size_t(b[i + 2]) << 8) | b[i + 3];
+    bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+                 marker != 0xCC;
+    if (frame) {
+      if (i + 9 > b.size()) return std::nullopt;
+      int h = (b[i + 5] << 8) | b[i + 6];
+      int w = (b[i + 7] << 8) | b[i + 8];
+      return Size{w, h};
+    }
+    if (length < 2) return std::nullopt;
+    i += 2 + length;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Picture Picture::fromBytes(std::vector<std::uint8_t> bytes) {
+  std::span<const std::uint8_t> b(bytes);
+  std::optional<Size> size = pngSize(b);
+  if (!size) size = jpegSize(b);
+  if (!size) size = bmpSize(b);
+  if (!size || size->width <= 0 || size->height <= 0) return {};
+  auto data = std::make_shared<Data>();
+  data->width = size->width;
+  data->height = size->height;
+  data->bytes = std::move(bytes);
+  Picture p;
+  p.data_ = std::move(data);
+  return p;
+}
+
+Picture loadPicture(const std::filesystem::path& path) {
+  if (path.empty()) return {};
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw Failure("No se puede abrir la imagen: " + path.string());
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+  Picture p = Picture::fromBytes(std::move(bytes));
+  if (p.empty()) throw Failure("Imagen no válida: " + path.string());
+  return p;
+}
+
+}  // namespace forms

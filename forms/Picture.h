@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace forms {
+
+// A loaded picture: its encoded bytes (PNG, JPEG or BMP) and its size in
+// pixels. The platform decodes the bytes when it draws. Copies share the
+// data; two pictures are equal when they are the same load.
+class Picture {
+ public:
+  Picture() = default;
+
+  bool empty() const { return !data_; }
+  int widthPixels() const { return data_ ? data_->width : 0; }
+  int heightPixels() const { return data_ ? data_->height : 0; }
+  std::span<const std::uint8_t> bytes() const {
+    return data_ ? std::span<const std::uint8_t>(data_->bytes) : std::span<const std::uint8_t>();
+  }
+  const void* identity() const { return data_.get(); }
+
+  // Reads the size from the image header; an unknown or broken image gives
+  // an empty picture.
+  static Picture fromBytes(std::vector<std::uint8_t> bytes);
+
+  friend bool operator==(const Picture& a, const Picture& b) { return a.data_ == b.data_; }
+
+ private:
+  struct Data {
+    std::vector<std::uint8_t> bytes;
+    int width = 0;
+    int height = 0;
+  };
+  std::shared_ptr<const Data> data_;
+};
+
+// Loads a picture from a file. An empty path gives no picture; a file that
+// cannot be read or is not a picture throws forms::Failure.
+Picture loadPicture(const std::filesystem::path& path);
+
+}  // namespace forms

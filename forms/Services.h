@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "forms/Picture.h"
+#include "forms/Text.h"
+
+namespace forms {
+
+enum class MsgIcon { None, Information, Exclamation, Critical, Question };
+enum class MsgButtons { Ok, YesNo };
+enum class MsgAnswer { Ok, Yes, No };
+
+struct MessageRequest {
+  Text text;
+  MsgIcon icon = MsgIcon::None;
+  MsgButtons buttons = MsgButtons::Ok;
+  Text caption;  // already resolved: the program's title when none was given
+};
+
+// Modal message boxes. The call returns when the box is answered.
+class MessageBoxes {
+ public:
+  virtual ~MessageBoxes() = default;
+  virtual MsgAnswer show(const MessageRequest& request) = 0;
+};
+
+// Plays one complete WAV image held in memory and returns when it has ended.
+// Bytes that are not a playable WAV image play nothing.
+class SoundPlayer {
+ public:
+  virtual ~SoundPlayer() = default;
+  virtual void playWav(std::span<const std::uint8_t> wav) = 0;
+};
+
+struct AboutInfo {
+  Text title;
+  Text text;
+  Picture icon;
+};
+
+// The desktop around the program: the web browser, the network check and
+// the About box.
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+  virtual bool isNetworkAlive() = 0;
+  // Opens the address in the desktop's browser; false when that failed.
+  virtual bool openUrl(const Text& url) = 0;
+  virtual void showAbout(const AboutInfo& info) = 0;
+};
+
+// Random numbers in [0, 1).
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  virtual double next() = 0;
+  virtual void reseed() = 0;  // from the clock
+};
+
+// Milliseconds since some fixed start; monotonic.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual std::int64_t nowMs() const = 0;
+};
+
+}  // namespace forms

@@ -1,0 +1,196 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "FixtureForm.h"
+#include "forms/headless/Driver.h"
+
+using forms::headless::Driver;
+using testing::ElementsAre;
+
+namespace {
+
+struct Events : testing::Test {
+  Driver driver;
+  FixtureForm form{driver.app()};
+  void SetUp() override {
+    driver.run([&] { form.show(); });
+    form.log.clear();
+  }
+};
+
+}  // namespace
+
+TEST_F(Events, EventsRaisedByCodeRunNestedInTheStepThatCausedThem) {
+  driver.click(form.cmdGo);
+  EXPECT_THAT(form.log, ElementsAre("txtName.LostFocus", "cmdGo.GotFocus", "cmdGo.Click",
+                                    "txtName.Change go", "cmdGo.Click end"));
+}
+
+TEST_F(Events, SettingAHeldValueRaisesNothing) {
+  driver.run([&] {
+    form.txtName.setText("abc");
+    form.txtName.setText("abc");
+    form.chkOn.setValue(1);
+    form.chkOn.setValue(1);
+    form.lstItems.addItem("x");
+    form.lstItems.setListIndex(0);
+    form.lstItems.setListIndex(0);
+  });
+  EXPECT_THAT(form.log, ElementsAre("txtName.Change abc", "chkOn.Click 1", "lstItems.Click 0"));
+}
+
+TEST_F(Events, ACheckBoxRaisesClickAlsoWhileDisabled) {
+  driver.run([&] {
+    form.chkOn.setEnabled(false);
+    form.chkOn.setValue(1);
+  });
+  EXPECT_THAT(form.log, ElementsAre("chkOn.Click 1"));
+  form.log.clear();
+  driver.clickAt(form, 200, 1300);  // a disabled check box ignores the mouse
+  EXPECT_TRUE(form.log.empty());
+}
+
+TEST_F(Events, OptionButtonsSelectOneAndRaiseClickWhenSelected) {
+  driver.click(form.optA);
+  driver.click(form.optB);
+  driver.click(form.optB);
+  std::erase_if(form.log, [](const std::string& e) { return e.find("Focus") != std::string::npos; });
+  EXPECT_THAT(form.log, ElementsAre("optA.Click", "optB.Click"));
+  EXPECT_FALSE(form.optA.value());
+  EXPECT_TRUE(form.optB.value());
+}
+
+TEST_F(Events, PointerGoesToTheTopmostControl) {
+  struct Case {
+    int x, y;
+    const char* expected;
+  } cases[] = {
+      {500, 300, "lblOpaque.Click"},  // the shape over the label takes nothing
+      {1300, 150, "lblClear.Click"},  // transparent: its whole rectangle
+      {2100, 550, "lblClear.Click"},  // the line over it takes nothing either
+      {5500, 3500, "imgBack.Click"},
+      {3150, 250, "lblKey.Click"},  // inside the frame, in frame coordinates
+  };
+  for (const Case& c : cases) {
+    form.log.clear();
+    driver.clickAt(form, c.x, c.y);
+    ASSERT_FALSE(form.log.empty()) << c.x << "," << c.y;
+    EXPECT_EQ(form.log.back(), c.expected) << c.x << "," << c.y;
+  }
+}
+
+TEST_F(Events, WindowedControlsLieOverLabelsAndImages) {
+  EXPECT_EQ(form.hitTest(1600, 800), &form.cmdGo);    // button over the text box's end
+  EXPECT_EQ(form.hitTest(300, 800), &form.txtName);   // text box over the image
+  EXPECT_EQ(form.hitTest(3900, 150), &form.fraKeys);  // frame itself where no child is
+  EXPECT_EQ(form.hitTest(3800, 200), &form.optA);
+  driver.run([&] { form.lblClear.setVisible(false); });
+  EXPECT_EQ(form.hitTest(1300, 150), &form.imgBack);  // hidden controls take nothing
+}
+
+TEST_F(Events, MouseCoordinatesAreRelativeToTheControl) {
+  driver.run([&] { form.mouseDown(3150, 250, forms::mouse::left); });
+  EXPECT_THAT(form.log, ElementsAre("lblKey.MouseDown 50,50"));
+}
+
+TEST_F(Events, KeysGoToTheFocusedControlAndZeroDropsTheCharacter) {
+  driver.type("ab!c");
+  EXPECT_EQ(form.txtName.text(), forms::Text("abc"));
+  driver.type("defg");  // maximum length 5
+  EXPECT_EQ(form.txtName.text(), forms::Text("abcde"));
+  driver.typeCode(forms::key::backspace);
+  EXPECT_EQ(form.txtName.text(), forms::Text("abcd"));
+  EXPECT_EQ(form.log.front(), "txtName.KeyPress 97");
+}
+
+TEST(EventsWithoutFocus, TheWindowSeesKeysOnlyWhileNoControlHasTheFocus) {
+  Driver driver;
+  FixtureForm form{driver.app()};
+  driver.run([&] { form.show(); });
+  driver.type("x");
+  EXPECT_THAT(form.log, testing::Not(testing::Contains("Form.KeyPress 120")));
+
+  driver.run([&] {
+    form.unload();
+    form.load();
+    for (forms::Control* c : form.allControls()) c->setVisible(false);
+    form.show();
+  });
+  EXPECT_EQ(form.activeControl(), nullptr);
+  driver.type("x");
+  EXPECT_THAT(form.log, testing::Contains("Form.KeyPress 120"));
+}
+
+TEST_F(Events, ShortcutsActOnlyWhileTheMenuBarShowsTheItem) {
+  driver.press(forms::key::f2);
+  EXPECT_THAT(form.log, ElementsAre("mnuNew.Click"));
+  form.log.clear();
+  driver.run([&] { form.mnuNew.setEnabled(false); });
+  driver.press(forms::key::f2);  // taken by the menu, but nothing runs
+  EXPECT_TRUE(form.log.empty());
+  driver.run([&] {
+    form.mnuNew.setEnabled(true);
+    form.mnuFile.setVisible(false);
+    form.cmdGo.setFocus();
+  });
+  form.log.clear();
+  driver.press(forms::key::f2);  // menu bar hidden: the key reaches the control
+  driver.press(forms::key::f2, forms::shift::shiftKey);
+  EXPECT_THAT(form.log, ElementsAre("cmdGo.KeyDown 113 0", "cmdGo.KeyDown 113 1"));
+}
+
+TEST_F(Events, ADisabledWindowTakesNoInput) {
+  driver.run([&] { form.setEnabled(false); });
+  driver.click(form.cmdGo);
+  driver.type("a");
+  driver.press(forms::key::f2);
+  driver.clickMenu(form, "mnuNew");
+  EXPECT_TRUE(form.log.empty());
+}
+
+TEST_F(Events, FocusingADisabledOrHiddenControlFails) {
+  driver.run([&] { form.cmdGo.setEnabled(false); });
+  EXPECT_THROW(form.cmdGo.setFocus(), forms::Failure);
+  driver.run([&] {
+    form.cmdGo.setEnabled(true);
+    form.fraKeys.setVisible(false);
+  });
+  EXPECT_THROW(form.optA.setFocus(), forms::Failure);
+  driver.run([&] { form.hide(); });
+  EXPECT_THROW(form.setFocus(), forms::Failure);
+}
+
+TEST_F(Events, APopupMenuRunsTheChosenItem) {
+  struct Chooser : forms::Observer {
+    forms::Menu* pick = nullptr;
+    forms::Menu* choosePopupItem(forms::Form&, forms::Menu&) override { return pick; }
+  } chooser;
+  chooser.pick = &form.popOne;
+  driver.app().setObserver(&chooser);
+  driver.run([&] { form.popupMenu(form.mnuPop); });
+  driver.app().setObserver(nullptr);
+  EXPECT_THAT(form.log, ElementsAre("popOne.Click"));
+}
+
+TEST_F(Events, AnUntrappedFailureEndsTheProgramWithAMessage) {
+  form.cmdGo.onClick = [] { throw forms::Failure("boom"); };
+  driver.click(form.cmdGo);
+  EXPECT_TRUE(driver.app().ended());
+  EXPECT_FALSE(form.isLoaded());
+  ASSERT_EQ(driver.messages().shown().size(), 1u);
+  EXPECT_EQ(driver.messages().shown()[0].icon, forms::MsgIcon::Critical);
+  EXPECT_NE(driver.messages().shown()[0].text.toUtf8().find("boom"), std::string::npos);
+  EXPECT_THAT(form.log, testing::Not(testing::Contains("Unload")));  // no Unload on the way out
+}
+
+TEST_F(Events, EndingTheProgramLeavesTheHandlerAtOnce) {
+  bool after = false;
+  form.cmdGo.onClick = [&] {
+    driver.app().end();
+    after = true;
+  };
+  driver.click(form.cmdGo);
+  EXPECT_FALSE(after);
+  EXPECT_TRUE(driver.app().ended());
+  EXPECT_THAT(form.log, testing::Not(testing::Contains("Unload")));
+}

@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "FixtureForm.h"
+#include "forms/headless/Driver.h"
+
+using forms::Text;
+using forms::headless::Driver;
+using testing::ElementsAre;
+
+TEST(Lifecycle, EachLoadRestoresTheDesignStateAndKeepsWindowVariables) {
+  Driver driver;
+  FixtureForm form{driver.app()};
+  FixtureForm other{driver.app(), "frmOther"};  // keeps the program alive
+  driver.run([&] { other.show(); });
+  driver.run([&] {
+    form.show();
+    form.lblOpaque.setCaption("changed");
+    form.lblOpaque.setBackColor(forms::rgb(1, 2, 3));
+    form.txtName.setText("abc");
+    form.mnuNew.setChecked(true);
+    form.lstItems.addItem("one");
+    form.tmrFast.setEnabled(true);
+    form.setCaption("Other");
+  });
+  EXPECT_EQ(form.loads, 1);
+  driver.run([&] { form.unload(); });
+  EXPECT_FALSE(form.isLoaded());
+  driver.run([&] { form.show(); });
+  EXPECT_EQ(form.loads, 2);
+  EXPECT_EQ(form.lblOpaque.caption(), Text("opaque"));
+  EXPECT_EQ(form.lblOpaque.backColor(), forms::rgb(236, 233, 216));
+  EXPECT_EQ(form.txtName.text(), Text(""));
+  EXPECT_FALSE(form.mnuNew.checked());
+  EXPECT_EQ(form.lstItems.listCount(), 0);
+  EXPECT_FALSE(form.tmrFast.enabled());
+  EXPECT_EQ(form.caption(), Text("Fixture"));
+}
+
+TEST(Lifecycle, AnUnloadMayBeCancelled) {
+  Driver driver;
+  FixtureForm form{driver.app()};
+  driver.run([&] { form.show(); });
+  form.refuseUnload = true;
+  driver.closeBox(form);
+  EXPECT_TRUE(form.isLoaded());
+  EXPECT_TRUE(form.visible());
+  form.refuseUnload = false;
+  driver.closeBox(form);
+  EXPECT_FALSE(form.isLoaded());
+  EXPECT_THAT(form.log, ElementsAre("Load", "txtName.GotFocus", "Unload", "Unload"));
+}
+
+TEST(Lifecycle, TheProgramEndsWhenTheLastWindowCloses) {
+  Driver driver;
+  FixtureForm first{driver.app(), "frmFirst"};
+  FixtureForm second{driver.app(), "frmSecond"};
+  driver.run([&] { first.show(); });
+  // Closing one window and opening another in the same handler goes on.
+  driver.run([&] {
+    first.unload();
+    second.show();
+  });
+  EXPECT_FALSE(driver.app().ended());
+  driver.closeBox(second);
+  EXPECT_TRUE(driver.app().ended());
+}
+
+TEST(Lifecycle, ShowingCentresAndFocusesTheFirstControlInTabOrder) {
+  Driver driver;
+  driver.app().setScreenSize(1920 * 15, 1080 * 15);
+  struct Centred : FixtureForm {
+    using FixtureForm::FixtureForm;
+    void design() override {
+      FixtureForm::design();
+      setCentred(true);
+      cmdGo.setTabIndex(-1);
+    }
+  } form{driver.app()};
+  driver.run([&] { form.show(); });
+  EXPECT_EQ(form.left(), (28800 - 6000) / 2);
+  EXPECT_EQ(form.top(), (16200 - 4000) / 2);
+  EXPECT_TRUE(form.cmdGo.hasFocus());
+  EXPECT_TRUE(form.isActive());
+}
+
+TEST(Lifecycle, TheClientAreaLeavesRoomForTheWindowFrame) {
+  Driver driver;
+  FixtureForm form{driver.app()};
+  driver.run([&] {
+    form.show();
+    form.setHeight(5655);
+  });
+  EXPECT_EQ(form.clientHeight(), 4920);  // caption, menu bar and borders
+  driver.run([&] { form.mnuFile.setVisible(false); });
+  EXPECT_EQ(form.clientHeight(), 5220);
+  EXPECT_EQ(form.clientWidth(), 6000 - 90);
+  driver.run([&] { form.setSizing(forms::FormSizing::ClientSize); });
+  EXPECT_EQ(form.clientHeight(), 5655);
+}
