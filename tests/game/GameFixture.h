@@ -1,0 +1,45 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "board/Game.h"
+#include "forms/headless/Driver.h"
+#include "resources/Resources.h"
+
+// A whole game without a display: the headless driver with the program's
+// embedded resources, and a configuration file in a fresh temporary folder
+// that is removed afterwards. Tests never touch the real configuration.
+class GameTest : public testing::Test {
+ protected:
+  GameTest()
+      : configDir_(makeTempDir()),
+        driver(trelvokResources()),
+        game(driver.app(), configDir_ / "trelvok" / "Trelvok4.txt") {}
+  ~GameTest() override {
+    std::error_code ec;
+    std::filesystem::permissions(configDir_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ec);
+    std::filesystem::remove_all(configDir_, ec);
+  }
+
+  const std::filesystem::path& configDir() const { return configDir_; }
+
+ private:
+  static std::filesystem::path makeTempDir() {
+    std::random_device rd;
+    auto dir = std::filesystem::temp_directory_path() /
+               ("trelvok-test-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(dir);
+    return dir;
+  }
+  std::filesystem::path configDir_;
+
+ protected:
+  forms::headless::Driver driver;
+  trelvok::Game game;
+};
