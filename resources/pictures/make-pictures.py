@@ -274,18 +274,26 @@ def draw_icon(size, name, with_figure=True):
            lambda x, y: mix(top, bottom, y / size))
 
     lw = w(1.9, 0.62)  # half width of the timber
-    wood = union(
-        segment(s(8), s(41), s(30), s(41), lw),  # base
-        segment(s(13), s(41), s(13), s(9), lw),  # post
-        segment(s(13), s(9), s(36), s(9), lw),  # top beam
-        segment(s(13), s(19), s(22), s(9), w(1.3, 0.5)),  # brace
-    )
+    if size <= 16:
+        wood = union(
+            segment(2.5, 13.5, 9.5, 13.5, 0.55),
+            segment(4.5, 13.5, 4.5, 3.5, 0.6),
+            segment(4.5, 3.5, 12.5, 3.5, 0.6),
+            segment(4.5, 6.5, 7.5, 3.5, 0.45),
+        )
+    else:
+        wood = union(
+            segment(s(8), s(41), s(30), s(41), lw),  # base
+            segment(s(13), s(41), s(13), s(9), lw),  # post
+            segment(s(13), s(9), s(36), s(9), lw),  # top beam
+            segment(s(13), s(19), s(22), s(9), w(1.3, 0.5)),  # brace
+        )
     c.fill(offset(wood, s(0.8), s(1.0)), (0, 30, 110), opacity=0.45, soft=w(0.9, 0.5))
     c.fill(wood, WHITE)
 
     rope = (255, 205, 90)
     if with_figure:
-        c.fill(segment(s(34), s(9), s(34), s(16.5), w(0.9, 0.5)), rope)
+        c.fill(segment(s(34), s(9), s(34), s(16.5), w(1.1, 0.5)), rope)
         figure = union(
             circle(s(34), s(20.5), w(3.6, 1.6)),
             segment(s(34), s(22), s(34), s(31), w(1.5, 0.55)),  # body
@@ -299,10 +307,10 @@ def draw_icon(size, name, with_figure=True):
         # The noose knot sits on the neck.
         c.fill(segment(s(32.2), s(24.2), s(35.8), s(24.2), w(0.9, 0.45)), rope)
     else:
-        # At the smallest size a rope and a head read better than limbs.
-        c.fill(segment(s(34), s(9), s(34), s(20), w(0.9, 0.5)), rope)
-        c.fill(union(circle(s(34), s(23), w(3.6, 2.2)),
-                     segment(s(34), s(25), s(34), s(35), w(1.5, 0.6))), WHITE)
+        # At the smallest size a rope and a head read better than limbs, and
+        # the strokes sit on whole pixels so they stay sharp.
+        c.fill(segment(11.5, 4.0, 11.5, 6.0, 0.5), rope)
+        c.fill(union(circle(11.5, 7.6, 1.9), segment(11.5, 9.0, 11.5, 11.5, 0.55)), WHITE)
     c.save(name, alpha=True)
 
 
@@ -384,8 +392,8 @@ def draw_emblem():
     c.fill(subtract(circle(160, 56, 13), circle(166, 51, 11.5)), (255, 244, 190), opacity=0.9)
 
     # Green hill, clipped to the sky.
-    hill = intersect(sky, circle(cx, cy + 205, 150))
-    c.fill(hill, lambda x, y: mix((60, 205, 70), (10, 130, 25), (y - 140) / 40))
+    hill = intersect(sky, circle(cx, cy + 188, 150))
+    c.fill(hill, lambda x, y: mix((70, 210, 80), (10, 130, 25), (y - 136) / 40))
 
     # Gallows timber with a darker edge so it stands out from the sky.
     wood_light, wood_dark = (196, 138, 78), (120, 76, 36)
@@ -448,8 +456,8 @@ def draw_emblem():
     c.fill(rounded_box(cx - 88, ry0 + 2.5, cx + 88, ry0 + 3.6, 0.5), (255, 140, 130), opacity=0.8)
     c.fill(rounded_box(cx - 88, ry1 - 3.6, cx + 88, ry1 - 2.5, 0.5), (150, 15, 20), opacity=0.8)
 
-    lh, stroke, lw = 22.0, 6.5, 22.0
-    gap = 7.0
+    lh, stroke, lw = 24.0, 7.0, 25.0
+    gap = 8.0
     lx = cx - (2 * lw + gap) / 2
     ly = (ry0 + ry1) / 2 - lh / 2
     letters = union(letter_t(lx, ly, lw, lh, stroke), letter_z(lx + lw + gap, ly, lw, lh, stroke))

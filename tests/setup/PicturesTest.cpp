@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "forms/Picture.h"
+#include "resources/Resources.h"
+
+namespace {
+
+struct EmbeddedPicture {
+  int id;
+  int width;
+  int height;
+  bool opaque;  // drawn as a plain 24-bit image, no transparency
+};
+
+// The controls stretch or place these pictures by their pixel size, so a
+// redrawn picture must keep it.
+constexpr EmbeddedPicture kPictures[] = {
+    {201, 48, 48, false},   // window icon, rounded corners are transparent
+    {202, 20, 16, true},    // loudspeaker, sounds on
+    {203, 20, 16, true},    // loudspeaker, sounds off
+    {204, 233, 217, true},  // splash emblem
+    {205, 73, 73, true},    // gear at rest
+    {206, 73, 73, true},    // gear under the pointer
+};
+
+TEST(Pictures, EachIsEmbeddedWithItsPixelSize) {
+  for (const EmbeddedPicture& expected : kPictures) {
+    SCOPED_TRACE(expected.id);
+    auto bytes = forms::findResource(trelvokResources(), "PICTURE", expected.id);
+    ASSERT_TRUE(bytes.has_value());
+    forms::Picture picture =
+        forms::Picture::fromBytes(std::vector<std::uint8_t>(bytes->begin(), bytes->end()));
+    ASSERT_FALSE(picture.empty());
+    EXPECT_EQ(picture.widthPixels(), expected.width);
+    EXPECT_EQ(picture.heightPixels(), expected.height);
+    // PNG colour type, byte 25 of the header: 2 is RGB, 6 is RGB with alpha.
+    ASSERT_GT(bytes->size(), 25u);
+    EXPECT_EQ((*bytes)[25], expected.opaque ? 2 : 6);
+  }
+}
+
+}  // namespace
