@@ -36,13 +36,17 @@ bool Control::isWindowed() const {
 
 bool Control::isFocusable() const { return isWindowed() && kind() != ControlKind::Frame; }
 
-void Control::setVisible(bool v) { set(visible_, v, Change::Visibility); }
+void Control::setVisible(bool v) {
+  set(visible_, v, Change::Visibility);
+  if (!v) form().focusLost();
+}
 
 void Control::setEnabled(bool v) {
   if (enabled_ == v) return;
   enabled_ = v;
   changed(Change::Look);
   enabledChanged();
+  if (!v) form().focusLost();
 }
 
 bool Control::isShownAndEnabled() const {

@@ -181,6 +181,22 @@ void Form::focusNextInTabOrder(bool backwards) {
   focusControl(order[i]);
 }
 
+void Form::focusLost() {
+  Control* focused = app_.focused_;
+  if (!focused || &focused->form() != this || focused->canTakeFocus()) return;
+  std::vector<Control*> order;
+  for (Control* c : all_) {
+    if (c->canTakeFocus()) order.push_back(c);
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
+  auto after = std::find_if(order.begin(), order.end(),
+                            [focused](Control* c) { return c->tabIndex() > focused->tabIndex(); });
+  Control* next = order.empty() ? nullptr : (after != order.end() ? *after : order.front());
+  if (!next) activeControl_ = nullptr;
+  app_.setFocusTo(this, next);
+}
+
 void Form::popupMenu(Menu& menu) {
   Observer* o = app_.observer();
   Menu* chosen = o ? o->choosePopupItem(*this, menu) : nullptr;

@@ -147,6 +147,11 @@ class Form : public Container {
   void setBounds(int left, int top, int width, int height);
   void focusControl(Control* c);
   void focusNextInTabOrder(bool backwards);
+  // Called after a control of this form was hidden or disabled: when that
+  // took the focused control out of reach (itself or its frame), the focus
+  // moves on in tab order, or to the window itself when no control can take
+  // it, so keys never go to a control the user cannot see or use.
+  void focusLost();
   Control* firstInTabOrder() const;
   void resetWindow();
   void forgetControl(Control* c);

@@ -121,6 +121,27 @@ TEST(EventsWithoutFocus, TheWindowSeesKeysOnlyWhileNoControlHasTheFocus) {
   EXPECT_THAT(form.log, testing::Contains("Form.KeyPress 120"));
 }
 
+TEST_F(Events, HidingOrDisablingTheFocusedControlMovesTheFocusOn) {
+  driver.run([&] { form.txtName.setVisible(false); });
+  EXPECT_TRUE(form.cmdGo.hasFocus());
+  EXPECT_THAT(form.log, ElementsAre("txtName.LostFocus", "cmdGo.GotFocus"));
+  driver.run([&] { form.optB.setFocus(); });
+  driver.run([&] { form.fraKeys.setEnabled(false); });  // its frame takes it out of reach
+  EXPECT_TRUE(form.lstItems.hasFocus());
+  driver.run([&] { form.lstItems.setEnabled(false); });  // wraps round to the first
+  EXPECT_TRUE(form.cmdGo.hasFocus());
+
+  driver.run([&] {
+    form.cmdGo.setVisible(false);
+    form.chkOn.setVisible(false);
+  });
+  EXPECT_EQ(form.activeControl(), nullptr);  // none left: the window keeps the keys
+  driver.type("x");
+  EXPECT_THAT(form.log, testing::Contains("Form.KeyPress 120"));
+  driver.run([&] { form.txtName.setVisible(true); });  // showing it again gives no focus
+  EXPECT_FALSE(form.txtName.hasFocus());
+}
+
 TEST_F(Events, ShortcutsActOnlyWhileTheMenuBarShowsTheItem) {
   driver.press(forms::key::f2);
   EXPECT_THAT(form.log, ElementsAre("mnuNew.Click"));
