@@ -1,0 +1,9 @@
+# The game's six sounds, "CUSTOM" resources 101..106 (made by make-sounds.sh).
+list(APPEND TRELVOK_RESOURCE_ENTRIES
+  CUSTOM 101 ${CMAKE_CURRENT_LIST_DIR}/warning.wav
+  CUSTOM 102 ${CMAKE_CURRENT_LIST_DIR}/start.wav
+  CUSTOM 103 ${CMAKE_CURRENT_LIST_DIR}/death.wav
+  CUSTOM 104 ${CMAKE_CURRENT_LIST_DIR}/miss.wav
+  CUSTOM 105 ${CMAKE_CURRENT_LIST_DIR}/saved.wav
+  CUSTOM 106 ${CMAKE_CURRENT_LIST_DIR}/found.wav
+)
