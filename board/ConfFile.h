@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/basVariables.h"
+#include "forms/Text.h"
+
+namespace trelvok {
+
+// The configuration file: sixteen lines of Windows-1252 text, each ended by
+// CR LF, whose meaning is their position alone.
+constexpr std::size_t kConfLineCount = 16;
+using ConfLines = std::array<forms::Text, kConfLineCount>;
+
+// The bytes of the file for sixteen lines: each line, the last included,
+// followed by CR LF.
+std::string confFileBytes(const ConfLines& lines);
+
+// Splits the bytes of the file into lines: CR LF or a CR alone ends a line;
+// an LF that follows no CR stays in the text; the last line needs no line
+// end, and a line end at the very end makes no extra empty line.
+std::vector<forms::Text> splitConfLines(std::string_view bytes);
+
+struct ConfRead {
+  enum class Outcome {
+    Read,             // every line was read
+    CannotOpen,       // nothing was read: the file is missing or closed to us
+    FailedAfterOpen,  // the file opened, but reading it failed
+  };
+  Outcome outcome = Outcome::CannotOpen;
+  std::vector<forms::Text> lines;  // in file order; also lines past 15
+};
+
+ConfRead readConfFile(const std::filesystem::path& file);
+
+// Replaces the file with these sixteen lines, creating its folder when
+// missing. The new content goes to a temporary file in the same folder that
+// is flushed to disk and then renamed over the old file, so a failed save
+// leaves the old file whole. False when anything failed.
+bool writeConfLines(const std::filesystem::path& file, const ConfLines& lines);
+
+// The line with this number, or empty text past the last one.
+forms::Text confLine(const std::vector<forms::Text>& lines, std::size_t number);
+
+// What the board's load does with the lines read, around the steps that
+// touch its window (the letter style and the player label):
+
+// The lines into their variables; a missing line gives empty text.
+void distributeConfLines(basVariables& v, const std::vector<forms::Text>& lines);
+// The letter style from line 2: exactly "1", "2" or "3", else 0.
+void readStyleLine(basVariables& v);
+// The flags of lines 3..9, 11 and 12 and the countdown of line 13; a line
+// only ever switches a setting on.
+void readFlagLines(basVariables& v);
+// The hidden menu bar of line 15 and the theme number of line 10, which is
+// kept only from 0 to TotalTemas.
+void readMenuAndThemeLines(basVariables& v);
+
+}  // namespace trelvok
