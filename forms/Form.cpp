@@ -197,6 +197,16 @@ void Form::focusLost() {
   app_.setFocusTo(this, next);
 }
 
+Menu* Form::shortcutItem(int keyCode, int shift) const {
+  for (Menu* m : menus_) {
+    if (m->shortcut().keyCode == 0 || !(m->shortcut() == Shortcut{keyCode, shift})) continue;
+    bool shown = true;
+    for (const Menu* p = m; p; p = p->parent()) shown = shown && p->visible();
+    if (shown) return m;
+  }
+  return nullptr;
+}
+
 void Form::popupMenu(Menu& menu) {
   Observer* o = app_.observer();
   Menu* chosen = o ? o->choosePopupItem(*this, menu) : nullptr;
@@ -306,11 +316,7 @@ void Form::keyDown(int keyCode, int shift) {
   if (!takesInput(*this)) return;
   // Menu shortcuts: a shortcut of an item on the shown menu bar takes the
   // key; it runs the item only while the item and its menus are enabled.
-  for (Menu* m : menus_) {
-    if (m->shortcut().keyCode == 0 || !(m->shortcut() == Shortcut{keyCode, shift})) continue;
-    bool shown = true;
-    for (const Menu* p = m; p; p = p->parent()) shown = shown && p->visible();
-    if (!shown) continue;
+  if (Menu* m = shortcutItem(keyCode, shift)) {
     if (m->isAvailable() && m->onClick) m->onClick();
     return;
   }

@@ -95,6 +95,9 @@ class Form : public Container {
   // Menus.
   const std::vector<Menu*>& menuBar() const { return topMenus_; }
   bool menuBarShown() const;
+  // The item whose shortcut this key is while it and its menus are shown;
+  // such an item takes the key (and runs only while enabled). nullptr if none.
+  Menu* shortcutItem(int keyCode, int shift) const;
   // Opens a pop-up menu at the pointer and runs the chosen item's Click.
   void popupMenu(Menu& menu);
 

@@ -160,6 +160,15 @@ TEST_F(Events, ShortcutsActOnlyWhileTheMenuBarShowsTheItem) {
   EXPECT_THAT(form.log, ElementsAre("cmdGo.KeyDown 113 0", "cmdGo.KeyDown 113 1"));
 }
 
+TEST_F(Events, AShortcutItemIsNamedOnlyWhileItsMenusAreShown) {
+  EXPECT_EQ(form.shortcutItem(forms::key::f2, 0), &form.mnuNew);
+  EXPECT_EQ(form.shortcutItem(forms::key::f2, forms::shift::ctrl), nullptr);
+  driver.run([&] { form.mnuNew.setEnabled(false); });
+  EXPECT_EQ(form.shortcutItem(forms::key::f2, 0), &form.mnuNew);  // still takes the key
+  driver.run([&] { form.mnuFile.setVisible(false); });
+  EXPECT_EQ(form.shortcutItem(forms::key::f2, 0), nullptr);
+}
+
 TEST_F(Events, ADisabledWindowTakesNoInput) {
   driver.run([&] { form.setEnabled(false); });
   driver.click(form.cmdGo);
