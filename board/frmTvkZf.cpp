@@ -1,0 +1,54 @@
+#include "board/frmTvkZf.h"
+
+#include <array>
+
+#include "board/Game.h"
+
+namespace trelvok {
+
+frmTvkZf::frmTvkZf(Game& game) : Form(game.app, "frmTvkZf"), game_(game), v(game.v) {
+  // The events the board handles, one line per control and event.
+  onLoad = [this] { Form_Load(); };
+  onKeyPress = [this](int& KeyAscii) { Form_KeyPress(KeyAscii); };
+
+  cmdGame.onClick = [this] { cmdGame_Click(); };
+  cmdGame.onKeyPress = [this](int& KeyAscii) { cmdGame_KeyPress(KeyAscii); };
+  for (forms::Label& key : cmd.all()) {
+    key.onClick = [this, Index = key.index()] { cmd_Click(Index); };
+  }
+  lblPlayer1.onClick = [this] { lblPlayer1_Click(); };
+  lblPlayer2.onClick = [this] { lblPlayer2_Click(); };
+
+  mnuMenuNew.onClick = [this] { mnuMenuNew_Click(); };
+
+  tmrOver.onTimer = [this] { tmrOver_Timer(); };
+  tmrOpen.onTimer = [this] { tmrOpen_Timer(); };
+  tmrStrike.onTimer = [this] { tmrStrike_Timer(); };
+}
+
+bool frmTvkZf::RondaEnCurso() const {
+  return !(v.NumLetras == 0) && v.JuegoTerminado.isFalse();
+}
+
+bool frmTvkZf::JuegoDePuntos() const {
+  return v.ModoAmigos.isFalse() && v.SistemaPuntos.isTrue();
+}
+
+forms::Label& frmTvkZf::lblStrike(int n) {
+  const std::array<forms::Label*, 8> boxes = {&lblStrike1, &lblStrike2, &lblStrike3, &lblStrike4,
+                                              &lblStrike5, &lblStrike6, &lblStrike7, &lblStrike8};
+  return *boxes.at(static_cast<std::size_t>(n - 1));
+}
+
+const forms::Text& frmTvkZf::OrdenTeclas() {
+  static const forms::Text order = "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890";
+  return order;
+}
+
+int frmTvkZf::IndiceTecla(const forms::Text& character) {
+  if (character.length() != 1) return 0;
+  std::size_t pos = OrdenTeclas().find(character);
+  return pos == forms::Text::npos ? 0 : static_cast<int>(pos) + 1;
+}
+
+}  // namespace trelvok

@@ -1,0 +1,70 @@
+// The gallows figure, one part per strike, and the death at the eighth.
+#include <array>
+
+#include "board/Game.h"
+#include "board/frmTvkZf.h"
+
+namespace trelvok {
+
+using forms::rgb;
+
+void frmTvkZf::BotonTrelvok() {
+  // Each part is tested on its own, so a jump to 8 shows them all at once.
+  if (Errores >= 1) {
+    prt1.setVisible(true);
+    prt7.setVisible(true);
+    LnSoga2.setVisible(true);
+  }
+  if (Errores >= 2) prt2.setVisible(true);
+  if (Errores >= 3) prt3.setVisible(true);
+  if (Errores >= 4) prt4.setVisible(true);
+  if (Errores >= 5) prt5.setVisible(true);
+  if (Errores >= 6) prt6.setVisible(true);
+  if (Errores >= 7) {
+    prt7.setCaption("o o");
+    Line4.setVisible(true);
+    Line5.setVisible(true);
+    Line6.setVisible(true);
+  }
+  if (Errores < 8) return;
+
+  // The death: the block drops away and the figure sinks.
+  prt8.setVisible(false);
+  tmrOver.setEnabled(false);
+  lblTime.setVisible(false);
+  lblGame.setCaption("¡MUERTO!");
+  v.JuegoTerminado = true;
+
+  LnSoga2.setY1(2160), LnSoga2.setY2(2160);
+  prt1.setTop(1560);
+  prt2.setY1(2160), prt2.setY2(3000);
+  prt3.setY1(2160), prt3.setY2(3120), prt3.setX2(1680);
+  prt4.setY1(2160), prt4.setY2(3120), prt4.setX2(1920);
+  prt5.setY1(2880), prt5.setY2(4080);
+  prt6.setY1(2880), prt6.setY2(4080);
+  prt7.setTop(1740);
+  prt7.setCaption("x x");
+  Line4.setVisible(false);
+  Line5.setVisible(false);
+  Line6.setVisible(false);
+
+  // Red for good: no flash ends it.
+  tmrStrike.setEnabled(false);
+  LuzRoja();
+  lblScore.setBackColor(rgb(230, 40, 40));
+  txtTheme.setBackColor(rgb(230, 40, 40));
+  lblTheme.setBackColor(rgb(230, 40, 40));
+  shpTheme.setBackColor(rgb(230, 40, 40));
+  lblGame.setForeColor(rgb(255, 0, 0));
+
+  // The answer, above the cells it leaves hidden.
+  lblRe1.setVisible(true);
+  lblRe2.setVisible(true);
+
+  // Another window may have disabled the board; then the focus stays put.
+  if (cmdGame.canTakeFocus()) cmdGame.setFocus();
+
+  if (JuegoDePuntos()) PuntosMuerte();
+}
+
+}  // namespace trelvok
