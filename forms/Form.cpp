@@ -13,7 +13,9 @@ Form::Form(App& app, std::string name) : app_(app), name_(std::move(name)) {
   app_.registerForm(this);
 }
 
-Form::~Form() { app_.unregisterForm(this); }
+Form::~Form() {
+  app_.unregisterForm(this);
+}
 
 void Form::registerControl(Control* c) {
   c->setTabIndex(static_cast<int>(all_.size()));
@@ -94,8 +96,10 @@ void Form::resetWindow() {
 void Form::load() {
   if (loaded_) return;
   resetWindow();
-  for (Control* c : all_) c->reset();
-  for (Menu* m : menus_) m->reset();
+  for (Control* c : all_)
+    c->reset();
+  for (Menu* m : menus_)
+    m->reset();
   design();
   if (centred_) {
     left_ = std::max(0, (app_.screenWidth() - width_) / 2);
@@ -117,8 +121,8 @@ void Form::show() {
     if (app_.observer()) app_.observer()->formShown(*this);
   }
   if (!enabled_) return;
-  Control* target = activeControl_ && activeControl_->canTakeFocus() ? activeControl_
-                                                                      : firstInTabOrder();
+  Control* target =
+      activeControl_ && activeControl_->canTakeFocus() ? activeControl_ : firstInTabOrder();
   app_.setFocusTo(this, target);
 }
 
@@ -148,14 +152,18 @@ void Form::setFocus() {
   if (!loaded_ || !visible_ || !enabled_) {
     throw Failure("Invalid procedure call or argument (SetFocus " + name_ + ")");
   }
-  Control* target = activeControl_ && activeControl_->canTakeFocus() ? activeControl_
-                                                                      : firstInTabOrder();
+  Control* target =
+      activeControl_ && activeControl_->canTakeFocus() ? activeControl_ : firstInTabOrder();
   app_.setFocusTo(this, target);
 }
 
-bool Form::isActive() const { return app_.activeForm() == this; }
+bool Form::isActive() const {
+  return app_.activeForm() == this;
+}
 
-void Form::focusControl(Control* c) { app_.setFocusTo(this, c); }
+void Form::focusControl(Control* c) {
+  app_.setFocusTo(this, c);
+}
 
 Control* Form::firstInTabOrder() const {
   Control* best = nullptr;
@@ -175,15 +183,19 @@ void Form::focusNextInTabOrder(bool backwards) {
                    [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
   auto it = std::find(order.begin(), order.end(), activeControl_);
   std::size_t n = order.size();
-  std::size_t i = it == order.end() ? (backwards ? n - 1 : 0)
-                                    : (static_cast<std::size_t>(it - order.begin()) +
-                                       (backwards ? n - 1 : 1)) % n;
+  std::size_t i =
+      it == order.end()
+          ? (backwards ? n - 1 : 0)
+          : (static_cast<std::size_t>(it - order.begin()) + (backwards ? n - 1 : 1)) % n;
   focusControl(order[i]);
 }
 
 void Form::focusLost() {
   Control* focused = app_.focused_;
   if (!focused || &focused->form() != this || focused->canTakeFocus()) return;
+  // A window that takes no input keeps its focus where it was: its controls
+  // cannot take the focus then, whatever happens to them.
+  if (!loaded_ || !visible_ || !enabled_) return;
   std::vector<Control*> order;
   for (Control* c : all_) {
     if (c->canTakeFocus()) order.push_back(c);
@@ -201,7 +213,8 @@ Menu* Form::shortcutItem(int keyCode, int shift) const {
   for (Menu* m : menus_) {
     if (m->shortcut().keyCode == 0 || !(m->shortcut() == Shortcut{keyCode, shift})) continue;
     bool shown = true;
-    for (const Menu* p = m; p; p = p->parent()) shown = shown && p->visible();
+    for (const Menu* p = m; p; p = p->parent())
+      shown = shown && p->visible();
     if (shown) return m;
   }
   return nullptr;
@@ -231,7 +244,9 @@ Menu* Form::findMenu(const std::string& name) const {
 
 namespace {
 
-bool takesInput(const Form& f) { return f.isLoaded() && f.visible() && f.enabled(); }
+bool takesInput(const Form& f) {
+  return f.isLoaded() && f.visible() && f.enabled();
+}
 
 MouseEvent relativeTo(const Control* c, int x, int y, int button, int shift) {
   return MouseEvent{button, shift, x - c->formLeft(), y - c->formTop()};
@@ -291,11 +306,14 @@ void Form::mouseUp(int x, int y, int button, int shift) {
       box->setValue(box->value() == 1 ? 0 : 1);
       break;
     }
-    case ControlKind::OptionButton: static_cast<OptionButton*>(target)->setValue(true); break;
+    case ControlKind::OptionButton:
+      static_cast<OptionButton*>(target)->setValue(true);
+      break;
     case ControlKind::ListBox:
     case ControlKind::ComboBox:
     case ControlKind::DirListBox:
-    case ControlKind::FileListBox: break;  // selecting an item raises Click
+    case ControlKind::FileListBox:
+      break;  // selecting an item raises Click
     default:
       if (target->onClick) target->onClick();
   }
@@ -352,7 +370,9 @@ void Form::keyPress(int code) {
   if (target->onKeyPress) target->onKeyPress(code);
   if (code == 0 || !target->isShownAndEnabled()) return;
   switch (target->kind()) {
-    case ControlKind::TextBox: static_cast<TextBox*>(target)->typeCharacter(code); break;
+    case ControlKind::TextBox:
+      static_cast<TextBox*>(target)->typeCharacter(code);
+      break;
     case ControlKind::CommandButton:
       if ((code == key::enter || code == key::space) && target->onClick) target->onClick();
       break;
@@ -365,7 +385,8 @@ void Form::keyPress(int code) {
     case ControlKind::OptionButton:
       if (code == key::space) static_cast<OptionButton*>(target)->setValue(true);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -54,7 +54,8 @@ TEST_F(Events, OptionButtonsSelectOneAndRaiseClickWhenSelected) {
   driver.click(form.optA);
   driver.click(form.optB);
   driver.click(form.optB);
-  std::erase_if(form.log, [](const std::string& e) { return e.find("Focus") != std::string::npos; });
+  std::erase_if(form.log,
+                [](const std::string& e) { return e.find("Focus") != std::string::npos; });
   EXPECT_THAT(form.log, ElementsAre("optA.Click", "optB.Click"));
   EXPECT_FALSE(form.optA.value());
   EXPECT_TRUE(form.optB.value());
@@ -113,7 +114,8 @@ TEST(EventsWithoutFocus, TheWindowSeesKeysOnlyWhileNoControlHasTheFocus) {
   driver.run([&] {
     form.unload();
     form.load();
-    for (forms::Control* c : form.allControls()) c->setVisible(false);
+    for (forms::Control* c : form.allControls())
+      c->setVisible(false);
     form.show();
   });
   EXPECT_EQ(form.activeControl(), nullptr);
@@ -140,6 +142,16 @@ TEST_F(Events, HidingOrDisablingTheFocusedControlMovesTheFocusOn) {
   EXPECT_THAT(form.log, testing::Contains("Form.KeyPress 120"));
   driver.run([&] { form.txtName.setVisible(true); });  // showing it again gives no focus
   EXPECT_FALSE(form.txtName.hasFocus());
+}
+
+TEST_F(Events, ADisabledWindowKeepsItsFocusWhileItsControlsChange) {
+  driver.run([&] {
+    form.cmdGo.setFocus();
+    form.setEnabled(false);
+    form.lblOpaque.setVisible(false);
+    form.tmrFast.setEnabled(false);
+  });
+  EXPECT_TRUE(form.cmdGo.hasFocus());
 }
 
 TEST_F(Events, ShortcutsActOnlyWhileTheMenuBarShowsTheItem) {
