@@ -5,6 +5,7 @@
 #include "board/Game.h"
 #include "board/basExecute.h"
 #include "board/frmTvkZf.h"
+#include "setup/frmWord2.h"
 
 namespace trelvok {
 
@@ -20,8 +21,12 @@ void frmTvkZf::cmdGame_Click() {
                    "No puedes jugar sin puntos");
       return;
     }
-    // The phrase dialogs open here over the disabled board: frmWord2 alone,
-    // frmWord1 with friends.
+    // The phrase dialog opens over the disabled board and enables it again
+    // when it closes: frmWord2 alone, frmWord1 with friends.
+    if (v.ModoAmigos.isFalse()) {
+      setEnabled(false);
+      game_.form<frmWord2>().show();
+    }
   } else if (caption == "NUEVO JUEGO") {
     mnuMenuNew_Click();
   }
