@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/Game.h"
+#include "board/frmTvkZf.h"
 
 namespace trelvok {
 
@@ -282,7 +283,7 @@ void frmMenu::Ok() {
   }
   v.TotalJugadores = v.NumJugadores;
   v.JugadoresSinAutor = v.NumJugadores.whole() - 1;
-  // TODO: show the board
+  game_.form<frmTvkZf>().show();  // its load runs first, within this step
   unload();
 }
 

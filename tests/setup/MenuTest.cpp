@@ -2,6 +2,7 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "board/frmTvkZf.h"
 #include "setup/frmMenu.h"
 
 using forms::rgb;
@@ -49,9 +50,11 @@ struct Choice {
 
 class MenuChoiceTest : public MenuTest, public testing::WithParamInterface<Choice> {};
 
-TEST_P(MenuChoiceTest, SetsThePlayerCountersAndClosesTheMenu) {
+TEST_P(MenuChoiceTest, SetsThePlayerCountersOpensTheBoardAndClosesTheMenu) {
   GetParam().choose(*this);
   EXPECT_FALSE(menu.isLoaded());
+  EXPECT_TRUE(game.form<trelvok::frmTvkZf>().visible());
+  EXPECT_FALSE(driver.app().ended());
   EXPECT_EQ(game.v.NumJugadores, Variant(GetParam().players));
   EXPECT_EQ(game.v.TotalJugadores, Variant(GetParam().players));
   EXPECT_EQ(game.v.JugadoresSinAutor, Variant(GetParam().players - 1));
