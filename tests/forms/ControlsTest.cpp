@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "FixtureForm.h"
 #include "forms/headless/Driver.h"
@@ -15,12 +16,23 @@ namespace {
 struct Controls : testing::Test {
   Driver driver;
   FixtureForm form{driver.app()};
-  void SetUp() override { driver.run([&] { form.show(); }); }
+  void SetUp() override {
+    driver.run([&] { form.show(); });
+  }
 };
 
+// A fresh folder per run, so parallel test runs never share one.
+std::filesystem::path freshTempDir(const std::string& stem) {
+  auto dir = std::filesystem::temp_directory_path() /
+             (stem + "-" + std::to_string(std::random_device{}()) +
+              std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
 std::vector<std::uint8_t> pngHeader(int w, int h) {
-  std::vector<std::uint8_t> b = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13,
-                                 'I',  'H', 'D', 'R'};
+  std::vector<std::uint8_t> b = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A,
+                                 0,    0,   0,   13,  'I',  'H',  'D',  'R'};
   for (int v : {w, h}) {
     b.push_back(std::uint8_t(v >> 24)), b.push_back(std::uint8_t(v >> 16));
     b.push_back(std::uint8_t(v >> 8)), b.push_back(std::uint8_t(v));
@@ -74,19 +86,18 @@ TEST_F(Controls, AnUnstretchedImageTakesThePicturesSize) {
 TEST(Pictures, AnEmptyPathGivesNoneAndAnUnreadableFileFails) {
   EXPECT_TRUE(forms::loadPicture("").empty());
   EXPECT_THROW(forms::loadPicture("/nonexistent/x.jpg"), forms::Failure);
-  auto dir = std::filesystem::temp_directory_path() / "trelvok-picture-test";
-  std::filesystem::create_directories(dir);
+  auto dir = freshTempDir("trelvok-picture-test");
   std::ofstream(dir / "bad.jpg") << "not a picture";
   EXPECT_THROW(forms::loadPicture(dir / "bad.jpg"), forms::Failure);
   std::filesystem::remove_all(dir);
 }
 
 TEST(FileLists, ListFoldersAndMatchingFilesSorted) {
-  auto dir = std::filesystem::temp_directory_path() / "trelvok-filelist-test";
-  std::filesystem::remove_all(dir);
+  auto dir = freshTempDir("trelvok-filelist-test");
   std::filesystem::create_directories(dir / "b");
   std::filesystem::create_directories(dir / "A");
-  for (const char* name : {"z.JPG", "a.jpg", "n.png", "m.jpeg"}) std::ofstream(dir / name) << "x";
+  for (const char* name : {"z.JPG", "a.jpg", "n.png", "m.jpeg"})
+    std::ofstream(dir / name) << "x";
 
   Driver driver;
   struct Lists : forms::Form {
