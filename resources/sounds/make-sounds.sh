@@ -96,19 +96,19 @@ at=0
 for step in "1046.5 C6" "1318.5 E6" "1568.0 G6" "2093.0 C7"; do
   set -- $step
   remaining=$(python3 -c "print(round(1.10 - $at, 2))")
-  # A bell: the note and a quieter partial 2.76 times above it.
+  # A bell: the note and a quieter partial 2.76 times above it that fades sooner.
   synth "bell-$2.wav" synth "$remaining" sine "$1" \
-    synth "$remaining" sine mix "$(python3 -c "print(round($1 * 2.76, 1))")" \
     fade l 0.003 "$remaining" "$(python3 -c "print(round($remaining - 0.01, 2))")"
-  parts+=("$(delayed "bell-$2.wav" "$at")")
+  synth "bell-$2-partial.wav" synth "$remaining" sine "$(python3 -c "print(round($1 * 2.76, 1))")" \
+    vol 0.3 fade l 0.003 "$remaining" "$(python3 -c "print(round(($remaining - 0.01) / 2, 2))")"
+  parts+=("$(delayed "bell-$2.wav" "$at")" "$(delayed "bell-$2-partial.wav" "$at")")
   at=$(python3 -c "print(round($at + 0.09, 2))")
 done
 finish "$work/start.pcm.wav" 1.10 "${parts[@]}"
 
-# --- 106 letter found: a soft blip, a short upward flick with a small room
-# echo that dies away.
-synth found-a.wav synth 0.12 sine 1175/1760 synth 0.12 sine mix 3520 vol 0.15 \
-  fade q 0.004 0.12 0.10 pad 0 0.68 reverb 30 50 40
+# --- 106 letter found: a soft blip, a short upward flick of a pure tone with a
+# small room echo that dies away.
+synth found-a.wav synth 0.12 sine 1175/1760 fade q 0.004 0.12 0.10 pad 0 0.68 reverb 30 50 40
 finish "$work/found.pcm.wav" 0.80 found-a.wav
 
 # Encodes a PCM WAV as constant 160 kbit/s MPEG layer-3 and wraps the frames
