@@ -24,6 +24,7 @@ void BM_DecodeSound(benchmark::State& state) {
     benchmark::DoNotOptimize(pcm);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * wav.size()));
+  state.counters["sound_s"] = trelvok::audio::decodeWav(wav).value().seconds();
 }
 BENCHMARK(BM_DecodeSound)->DenseRange(101, 106)->Unit(benchmark::kMillisecond);
 
