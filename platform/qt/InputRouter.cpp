@@ -1,0 +1,155 @@
+#include "platform/qt/InputRouter.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "forms/App.h"
+#include "forms/Controls.h"
+#include "platform/qt/Convert.h"
+#include "platform/qt/FormWindow.h"
+#include "platform/qt/Keys.h"
+
+namespace trelvok::qt {
+
+namespace {
+
+int formsButton(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton:
+      return forms::mouse::left;
+    case Qt::RightButton:
+      return forms::mouse::right;
+    case Qt::MiddleButton:
+      return forms::mouse::middle;
+    default:
+      return 0;
+  }
+}
+
+int formsButtons(Qt::MouseButtons b) {
+  return ((b & Qt::LeftButton) ? forms::mouse::left : 0) |
+         ((b & Qt::RightButton) ? forms::mouse::right : 0) |
+         ((b & Qt::MiddleButton) ? forms::mouse::middle : 0);
+}
+
+FormWindow* liveWindowOf(QWidget* widget) {
+  auto* window = dynamic_cast<FormWindow*>(widget->window());
+  return window && !window->retired() ? window : nullptr;
+}
+
+// A command button looks pressed while the run time holds the press on it.
+void showPressed(ControlView* view, bool down) {
+  if (!view || view->control().kind() != forms::ControlKind::CommandButton) return;
+  if (down && !view->control().isShownAndEnabled()) return;
+  static_cast<QAbstractButton*>(view->widget())->setDown(down);
+}
+
+// The Delete key of a text box removes the selection or the character after
+// the caret, as the native edit control does (it types no character).
+void deleteForward(forms::Form& form) {
+  forms::Control* focused = form.app().focusedControl();
+  if (!focused || &focused->form() != &form || focused->kind() != forms::ControlKind::TextBox ||
+      !focused->isShownAndEnabled()) {
+    return;
+  }
+  auto* box = static_cast<forms::TextBox*>(focused);
+  if (box->locked()) return;
+  if (box->selLength() == 0) {
+    if (box->selStart() >= static_cast<int>(box->text().length())) return;
+    box->setSelLength(1);
+  }
+  box->typeCharacter(forms::key::backspace);
+}
+
+}  // namespace
+
+bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
+  if (!watched->isWidgetType()) return false;
+  auto* widget = static_cast<QWidget*>(watched);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+      return mouse(widget, static_cast<QMouseEvent*>(event));
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      return key(widget, static_cast<QKeyEvent*>(event));
+    default:
+      return false;
+  }
+}
+
+bool InputRouter::mouse(QWidget* widget, QMouseEvent* event) {
+  FormWindow* window = liveWindowOf(widget);
+  if (!window) return false;
+  QWidget* client = window->client();
+  if (widget != client && !client->isAncestorOf(widget)) return false;  // the menu bar is Qt's
+  forms::Form& form = window->form();
+  forms::App& app = form.app();
+  QPoint px = window->clientPos(widget, event->position());
+  int x = toTwips(px.x()), y = toTwips(px.y());
+  int shift = shiftState(event->modifiers());
+  ControlView* view = window->viewAt(widget);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      int button = formsButton(event->button());
+      if (button == 0) break;
+      app.dispatch([&] { form.mouseDown(x, y, button, shift); });
+      showPressed(view, true);
+      break;
+    }
+    case QEvent::MouseButtonRelease: {
+      int button = formsButton(event->button());
+      if (button == 0) break;
+      showPressed(view, false);
+      app.dispatch([&] { form.mouseUp(x, y, button, shift); });
+      break;
+    }
+    case QEvent::MouseButtonDblClick: {
+      int button = formsButton(event->button());
+      if (button == 0) break;
+      app.dispatch([&] { form.doubleClick(x, y, button, shift); });
+      if (auto* list = dynamic_cast<ListView*>(view); list && !window->retired()) {
+        list->openItemAt(list->viewport()->mapFrom(widget, event->position().toPoint()));
+      }
+      break;
+    }
+    default:
+      app.dispatch([&] { form.mouseMove(x, y, formsButtons(event->buttons()), shift); });
+  }
+  bool native = view && !window->retired() && view->takesNativeMouse() &&
+                view->control().hasFocus() && view->control().isShownAndEnabled();
+  if (native) return false;
+  event->accept();
+  return true;
+}
+
+bool InputRouter::key(QWidget* widget, QKeyEvent* event) {
+  FormWindow* window = liveWindowOf(widget);
+  if (!window) return false;
+  QMenuBar* bar = window->menuBar();
+  if (widget == bar || bar->isAncestorOf(widget)) return false;
+  forms::Form& form = window->form();
+  forms::App& app = form.app();
+  int vk = windowsKeyCode(*event);
+  int shift = shiftState(event->modifiers());
+  event->accept();
+  if (event->type() == QEvent::KeyRelease) {
+    if (event->isAutoRepeat()) return true;
+    if (vk) app.dispatch([&] { form.keyUp(vk, shift); });
+    return true;
+  }
+  // A shortcut of the shown menu bar takes the key: no character follows.
+  bool menuTakes = vk && form.shortcutItem(vk, shift);
+  if (vk) app.dispatch([&] { form.keyDown(vk, shift); });
+  if (menuTakes) return true;
+  if (auto code = typedCode(*event)) app.dispatch([&] { form.keyPress(*code); });
+  if (vk == 46) app.dispatch([&] { deleteForward(form); });
+  ControlView* view = window->viewAt(widget);
+  bool native = view && !window->retired() && view->control().hasFocus() &&
+                view->control().isShownAndEnabled() && view->takesNativeKey(*event);
+  return !native;
+}
+
+}  // namespace trelvok::qt

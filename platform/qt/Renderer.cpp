@@ -1,0 +1,115 @@
+#include "platform/qt/Renderer.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <climits>
+
+#include "forms/Form.h"
+#include "platform/qt/FormWindow.h"
+
+namespace trelvok::qt {
+
+namespace {
+// While a handler holds the thread (a pop-up menu is open), due ticks wait;
+// look again this often.
+constexpr int kRetryMs = 5;
+}  // namespace
+
+Renderer::Renderer(forms::App& app, std::function<void()> ended)
+    : app_(app), ended_(std::move(ended)) {
+  pump_.setSingleShot(true);
+  pump_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&pump_, &QTimer::timeout, [this] { runTimers(); });
+  qApp->installEventFilter(&input_);
+  app_.setObserver(this);
+  scheduleTimers();
+}
+
+// The app and its forms may be gone already: touch neither.
+Renderer::~Renderer() {
+  qApp->removeEventFilter(&input_);
+  for (auto& [form, window] : windows_)
+    delete window;
+}
+
+FormWindow* Renderer::windowOf(const forms::Form& form) const {
+  auto it = windows_.find(&form);
+  return it == windows_.end() ? nullptr : it->second;
+}
+
+void Renderer::formShown(forms::Form& form) {
+  FormWindow*& window = windows_[&form];
+  if (!window) window = new FormWindow(form, pictures_);
+  window->show();
+  if (app_.activeForm() == &form) window->activateWindow();
+}
+
+void Renderer::formHidden(forms::Form& form) {
+  if (FormWindow* window = windowOf(form)) window->hide();
+}
+
+void Renderer::formUnloaded(forms::Form& form) {
+  auto it = windows_.find(&form);
+  if (it == windows_.end()) return;
+  it->second->retire();  // deleted once the event that unloaded it is over
+  windows_.erase(it);
+}
+
+void Renderer::formChanged(forms::Form& form) {
+  if (FormWindow* window = windowOf(form)) window->syncWindow();
+}
+
+void Renderer::controlChanged(forms::Control& control, forms::Change what) {
+  if (FormWindow* window = windowOf(control.form())) window->controlChanged(control, what);
+}
+
+void Renderer::menuChanged(forms::Menu& menu) {
+  if (FormWindow* window = windowOf(menu.form())) window->menuChanged(menu);
+}
+
+void Renderer::focusChanged(forms::Form& form, forms::Control* control) {
+  if (FormWindow* window = windowOf(form)) window->focusControl(control);
+}
+
+void Renderer::formActivated(forms::Form& form) {
+  if (FormWindow* window = windowOf(form)) {
+    window->raise();
+    window->activateWindow();
+  }
+}
+
+forms::Menu* Renderer::choosePopupItem(forms::Form& form, forms::Menu& menu) {
+  FormWindow* window = windowOf(form);
+  return window ? window->choosePopupItem(menu) : nullptr;
+}
+
+void Renderer::timersChanged() {
+  scheduleTimers();
+}
+
+void Renderer::scheduleTimers() {
+  auto due = app_.nextTimerDue();
+  if (app_.ended() || !due) {
+    pump_.stop();
+    return;
+  }
+  std::int64_t wait = std::clamp<std::int64_t>(*due - app_.nowMs(), 0, INT_MAX);
+  pump_.start(static_cast<int>(wait));
+}
+
+void Renderer::runTimers() {
+  app_.runDueTimers(app_.nowMs());
+  auto due = app_.nextTimerDue();
+  if (!app_.ended() && due && *due <= app_.nowMs()) {
+    pump_.start(kRetryMs);
+  } else {
+    scheduleTimers();
+  }
+}
+
+void Renderer::programEnded() {
+  pump_.stop();
+  if (ended_) ended_();
+}
+
+}  // namespace trelvok::qt

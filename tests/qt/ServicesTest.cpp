@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "QtFixture.h"
+
+namespace {
+
+using Services = QtFixture;
+
+// Waits for the message box, notes what it shows, and presses the button
+// with the given text once `ready` holds.
+struct BoxAnswerer {
+  QString title, text, buttons;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QTimer timer;
+  BoxAnswerer(const QString& press, std::function<bool()> ready) {
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [this, press, ready] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !ready()) return;
+      timer.stop();
+      title = box->windowTitle();
+      text = box->text();
+      icon = box->icon();
+      for (QAbstractButton* b : box->buttons())
+        buttons += "[" + b->text() + "]";
+      for (QAbstractButton* b : box->buttons()) {
+        if (b->text() == press) b->click();
+      }
+    });
+    timer.start();
+  }
+};
+
+}  // namespace
+
+TEST_F(Services, AMessageBoxIsShownAndAnsweredWhileTimersTick) {
+  app.dispatch([&] { form.tmrTick.setEnabled(true); });
+  BoxAnswerer answerer(QString::fromUtf8("Sí"), [&] { return form.ticks >= 2; });
+  forms::MsgAnswer answer = forms::MsgAnswer::Ok;
+  app.dispatch([&] {
+    answer = app.msgBox("¿Está seguro?, morirá si se equivoca.", forms::MsgIcon::Question,
+                        forms::MsgButtons::YesNo);
+  });
+  EXPECT_EQ(answer, forms::MsgAnswer::Yes);
+  EXPECT_GE(form.ticks, 2);
+  EXPECT_EQ(answerer.title, "Trelvok Zafrine");
+  EXPECT_EQ(answerer.text, QString::fromUtf8("¿Está seguro?, morirá si se equivoca."));
+  EXPECT_EQ(answerer.icon, QMessageBox::Question);
+  EXPECT_EQ(answerer.buttons, QString::fromUtf8("[Sí][No]"));
+}
+
+TEST_F(Services, AnInformationBoxHasOneButtonAndItsOwnCaption) {
+  BoxAnswerer answerer("OK", [] { return true; });
+  app.dispatch([&] {
+    app.msgBox("Reinicia el juego para volver a jugar en este modo.", forms::MsgIcon::Exclamation,
+               forms::MsgButtons::Ok, "No puedes jugar sin puntos");
+  });
+  EXPECT_EQ(answerer.title, "No puedes jugar sin puntos");
+  EXPECT_EQ(answerer.icon, QMessageBox::Warning);
+  EXPECT_EQ(answerer.buttons, "[OK]");
+}
+
+TEST_F(Services, TheAboutBoxShowsTitleTextAndIcon) {
+  QPixmap shown;
+  QString title;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shown = box->iconPixmap();
+    title = box->windowTitle();
+    box->accept();
+  });
+  platform.desktop().showAbout({"Trelvok Zafrine", "ONDRIX", solidPicture(32, 32, Qt::red)});
+  EXPECT_EQ(title, "Trelvok Zafrine");
+  EXPECT_EQ(shown.size(), QSize(32, 32));
+}
+
+TEST_F(Services, AnInvalidAddressIsNotOpened) {
+  EXPECT_FALSE(platform.desktop().openUrl("http://exa mple.com/%%"));
+}
+
+TEST_F(Services, TheScreenSizeIsGivenInTwips) {
+  QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+  EXPECT_EQ(app.screenWidth(), screen.width() * 15);
+  EXPECT_EQ(app.screenHeight(), screen.height() * 15);
+}
+
+TEST(QtKeys, TypedCharactersOutsideTheCodePageArriveAsQuestionMarks) {
+  QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("€"));
+  QKeyEvent cyrillic(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("Ж"));
+  QKeyEvent upper(QEvent::KeyPress, Qt::Key_Ntilde, Qt::ShiftModifier, QString::fromUtf8("Ñ"));
+  EXPECT_EQ(trelvok::qt::typedCode(euro), 128);
+  EXPECT_EQ(trelvok::qt::typedCode(cyrillic), 63);
+  EXPECT_EQ(trelvok::qt::typedCode(upper), 209);
+  EXPECT_EQ(trelvok::qt::windowsKeyCode(QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier)),
+            112);
+}
