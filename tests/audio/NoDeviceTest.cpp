@@ -18,6 +18,10 @@ struct NoDevice {
   const char* alsaDevice;
 };
 
+void PrintTo(const NoDevice& output, std::ostream* out) {
+  *out << output.name;
+}
+
 class NoDeviceTest : public ::testing::TestWithParam<NoDevice> {
  protected:
   void SetUp() override {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <utility>
@@ -33,6 +34,11 @@ struct NamedImage {
   std::string name;
   Bytes bytes;
 };
+
+// Test output names the image rather than dumping its bytes.
+inline void PrintTo(const NamedImage& image, std::ostream* out) {
+  *out << image.name;
+}
 
 // Images that must play nothing: broken structure, unsupported formats and
 // MPEG data with no frame in it.

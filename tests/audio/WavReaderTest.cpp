@@ -17,6 +17,10 @@ struct SoundSpec {
   double seconds;
 };
 
+void PrintTo(const SoundSpec& spec, std::ostream* out) {
+  *out << "sound " << spec.id;
+}
+
 class EmbeddedSoundTest : public ::testing::TestWithParam<SoundSpec> {};
 
 TEST_P(EmbeddedSoundTest, MatchesTheSoundTable) {
