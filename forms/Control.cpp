@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "forms/App.h"
-#include "forms/Failure.h"
 #include "forms/Controls.h"
+#include "forms/Failure.h"
 #include "forms/Form.h"
 #include "forms/Observer.h"
 
@@ -21,7 +21,9 @@ Control::~Control() {
   container_.remove(this);
 }
 
-Form& Control::form() const { return container_.ownerForm(); }
+Form& Control::form() const {
+  return container_.ownerForm();
+}
 
 bool Control::isWindowed() const {
   switch (kind()) {
@@ -29,12 +31,16 @@ bool Control::isWindowed() const {
     case ControlKind::Shape:
     case ControlKind::Line:
     case ControlKind::Image:
-    case ControlKind::Timer: return false;
-    default: return true;
+    case ControlKind::Timer:
+      return false;
+    default:
+      return true;
   }
 }
 
-bool Control::isFocusable() const { return isWindowed() && kind() != ControlKind::Frame; }
+bool Control::isFocusable() const {
+  return isWindowed() && kind() != ControlKind::Frame;
+}
 
 void Control::setVisible(bool v) {
   set(visible_, v, Change::Visibility);
@@ -59,14 +65,18 @@ bool Control::isShownAndEnabled() const {
   return f.isLoaded() && f.visible() && f.enabled();
 }
 
-bool Control::canTakeFocus() const { return isFocusable() && isShownAndEnabled(); }
+bool Control::canTakeFocus() const {
+  return isFocusable() && isShownAndEnabled();
+}
 
 void Control::setFocus() {
   if (!canTakeFocus()) throw Failure("Invalid procedure call or argument (SetFocus " + name_ + ")");
   form().focusControl(this);
 }
 
-bool Control::hasFocus() const { return form().app().focusedControl() == this; }
+bool Control::hasFocus() const {
+  return form().app().focusedControl() == this;
+}
 
 void Control::zOrderFront() {
   container_.moveToFront(this);
@@ -114,7 +124,9 @@ void Control::changed(Change what) {
   if (Observer* o = f.app().observer()) o->controlChanged(*this, what);
 }
 
-void Container::remove(Control* c) { std::erase(children_, c); }
+void Container::remove(Control* c) {
+  std::erase(children_, c);
+}
 
 void Container::moveToFront(Control* c) {
   std::erase(children_, c);
@@ -137,8 +149,9 @@ Control* Container::hitTest(int x, int y) const {
           y >= c->top() + c->height()) {
         continue;
       }
-      // A disabled label or image lets the pointer through to what lies below.
-      if (!windowedPass && !c->enabled()) continue;
+      // A disabled control lets the pointer through to what lies below, as
+      // the desktop hands a disabled window's mouse input to its parent.
+      if (!c->enabled()) continue;
       if (k == ControlKind::Frame) {
         auto* frame = static_cast<Frame*>(c);
         Control* inner = frame->hitTest(x - c->left(), y - c->top());

@@ -160,7 +160,7 @@ class Container {
   // (twips relative to it): windowed controls first, front to back, then
   // labels and images; shapes and lines take no pointer events. A frame
   // passes the point on to its own children. Returns nullptr when the
-  // container itself is hit.
+  // container itself is hit. Disabled controls let the point through.
   Control* hitTest(int x, int y) const;
 
  private:

@@ -35,11 +35,18 @@ Control& Driver::control(const std::string& formName, const std::string& name, i
 }
 
 namespace {
-int centreX(const Control& c) { return c.formLeft() + c.width() / 2; }
-int centreY(const Control& c) { return c.formTop() + c.height() / 2; }
+int centreX(const Control& c) {
+  return c.formLeft() + c.width() / 2;
+}
+int centreY(const Control& c) {
+  return c.formTop() + c.height() / 2;
+}
 }  // namespace
 
 void Driver::checkTarget(Control& c, int x, int y) const {
+  // Pointing at a hidden or disabled control is allowed: the point reaches
+  // whatever lies below, as it would for a user.
+  if (!c.isShownAndEnabled()) return;
   Form& f = c.form();
   Control* hit = f.hitTest(x, y);
   if (hit != &c) {
@@ -115,7 +122,8 @@ void Driver::typeCode(int code) {
 }
 
 void Driver::type(const Text& text) {
-  for (std::size_t i = 0; i < text.length(); ++i) typeCode(text.code(i));
+  for (std::size_t i = 0; i < text.length(); ++i)
+    typeCode(text.code(i));
 }
 
 void Driver::press(int keyCode, int shiftState) {

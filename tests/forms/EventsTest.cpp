@@ -46,8 +46,10 @@ TEST_F(Events, ACheckBoxRaisesClickAlsoWhileDisabled) {
   });
   EXPECT_THAT(form.log, ElementsAre("chkOn.Click 1"));
   form.log.clear();
-  driver.clickAt(form, 200, 1300);  // a disabled check box ignores the mouse
-  EXPECT_TRUE(form.log.empty());
+  driver.clickAt(form, 200, 1300);  // the pointer passes through to what lies below
+  EXPECT_THAT(form.log, testing::Contains("imgBack.Click"));
+  EXPECT_THAT(form.log, testing::Not(testing::Contains("chkOn.Click 0")));
+  EXPECT_EQ(form.chkOn.value(), 1);
 }
 
 TEST_F(Events, OptionButtonsSelectOneAndRaiseClickWhenSelected) {
