@@ -1,6 +1,7 @@
-#include <cstdio>
+#include "app/Program.h"
 
-int main() {
-  std::puts("Trelvok Zafrine: the forms run time is built; there is no game window to start yet.");
-  return 0;
+int main(int argc, char** argv) {
+  trelvok::Program program(argc, argv);
+  program.start();
+  return program.exec();
 }

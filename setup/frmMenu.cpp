@@ -50,6 +50,9 @@ void frmMenu::design() {
   setBorderStyle(forms::FormBorder::FixedSingle);
   setMinButton(true);
   setMaxButton(false);
+  // The stated size is the extent of the tiles and the legend with their
+  // margins, so it is the client area; the frame comes on top.
+  setSizing(forms::FormSizing::ClientSize);
   setWidth(5190);
   setHeight(2415);
   setCentred(true);

@@ -1,0 +1,20 @@
+#include "app/Program.h"
+
+#include "resources/Resources.h"
+#include "setup/frmInicio.h"
+
+namespace trelvok {
+
+Program::Program(int& argc, char** argv, std::filesystem::path configFile)
+    : platform(argc, argv),
+      app(forms::AppServices{&platform.messages(), &sound, &platform.desktop(), nullptr,
+                             &platform.clock(), trelvokResources()}),
+      game(app, std::move(configFile)) {
+  platform.attach(app);
+}
+
+void Program::start() {
+  app.dispatch([this] { game.form<frmInicio>().show(); });
+}
+
+}  // namespace trelvok
