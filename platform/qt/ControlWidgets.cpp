@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <algorithm>
+#include <filesystem>
 
 #include "forms/App.h"
 #include "forms/Failure.h"
@@ -332,9 +334,27 @@ ListView::ListView(forms::ListControl& list, QWidget* parent)
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);
   connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (mirroring_ || row == list_.listIndex()) return;
-    dispatch([this, row] { list_.setListIndex(row); });
+    int index = std::max(-1, row - firstItemRow());
+    if (mirroring_ || index == list_.listIndex()) return;
+    dispatch([this, index] { list_.setListIndex(index); });
   });
+}
+
+// A folder list shows the way up ("..") above the subfolders while its
+// folder has a parent; that row stands for the folder itself (index -1).
+forms::Text ListView::parentFolder() const {
+  if (list_.kind() != forms::ControlKind::DirListBox) return {};
+  const auto& dirs = static_cast<const forms::DirListBox&>(list_);
+  if (dirs.path().empty()) return {};
+  std::filesystem::path folder = forms::toPath(dirs.path());
+  std::filesystem::path parent = folder.parent_path();
+  if (folder.filename().empty() && folder.has_relative_path()) parent = parent.parent_path();
+  if (parent.empty() || parent == folder) return {};
+  return forms::fromPath(parent);
+}
+
+int ListView::firstItemRow() const {
+  return parentFolder().empty() ? 0 : 1;
 }
 
 bool ListView::takesNativeKey(const QKeyEvent& event) const {
@@ -346,9 +366,11 @@ void ListView::openItemAt(QPoint viewportPos) {
   int row = indexAt(viewportPos).row();
   if (row < 0) return;
   auto& dirs = static_cast<forms::DirListBox&>(list_);
-  dispatch([&dirs, row] {
+  forms::Text target =
+      row < firstItemRow() ? parentFolder() : dirs.subfolderPath(row - firstItemRow());
+  dispatch([&dirs, target] {
     try {
-      dirs.setPath(dirs.subfolderPath(row));
+      dirs.setPath(target);
     } catch (const forms::Failure&) {
       // A folder that cannot be opened leaves the list where it was.
     }
@@ -369,19 +391,19 @@ void ListView::syncLook() {
 }
 
 void ListView::syncContent() {
-  const auto& items = list_.items();
-  bool same = count() == static_cast<int>(items.size());
-  for (int i = 0; same && i < count(); ++i) {
-    same = item(i)->text() == toQString(items[static_cast<std::size_t>(i)]);
-  }
+  QStringList texts;
+  if (firstItemRow() > 0) texts << "..";
+  for (const forms::Text& t : list_.items())
+    texts << toQString(t);
+  bool same = count() == texts.size();
+  for (int i = 0; same && i < count(); ++i)
+    same = item(i)->text() == texts[i];
   if (!same) {
     clear();
-    QStringList texts;
-    for (const forms::Text& t : items)
-      texts << toQString(t);
     addItems(texts);
   }
-  if (currentRow() != list_.listIndex()) setCurrentRow(list_.listIndex());
+  int row = list_.listIndex() < 0 ? -1 : list_.listIndex() + firstItemRow();
+  if (currentRow() != row) setCurrentRow(row);
 }
 
 // ComboView

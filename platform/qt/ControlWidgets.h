@@ -129,6 +129,8 @@ class ListView : public QListWidget, public ControlView {
   void focusInEvent(QFocusEvent* event) override;
 
  private:
+  forms::Text parentFolder() const;
+  int firstItemRow() const;
   forms::ListControl& list_;
 };
 

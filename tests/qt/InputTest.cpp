@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QToolTip>
+#include <filesystem>
 
 #include "QtFixture.h"
 
@@ -191,4 +193,35 @@ TEST_F(Input, ADisabledWindowTakesNoInputButItsTimersTick) {
   EXPECT_THAT(form.log, IsEmpty());
   EXPECT_FALSE(window().menuBar()->isEnabled());
   EXPECT_TRUE(QTest::qWaitFor([&] { return form.ticks >= 3; }, 5000));
+}
+
+TEST_F(Input, AFolderListOpensADoubleClickedFolderAndGoesBackUp) {
+  std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "qt_dirs";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "fotos" / "playa");
+  std::vector<std::string> changes;
+  form.dirTree.onChange = [&] { changes.push_back(form.dirTree.path().toUtf8()); };
+  app.dispatch([&] { form.dirTree.setPath(forms::fromPath(root)); });
+  auto* list = static_cast<QListWidget*>(window().widgetFor(form.dirTree));
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->item(0)->text(), "..");
+  EXPECT_EQ(list->item(1)->text(), "fotos");
+
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                     list->visualItemRect(list->item(1)).center());
+  EXPECT_EQ(forms::toPath(form.dirTree.path()), root / "fotos");
+  EXPECT_EQ(list->item(1)->text(), "playa");
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                     list->visualItemRect(list->item(0)).center());
+  EXPECT_EQ(forms::toPath(form.dirTree.path()), root);
+  EXPECT_EQ(changes.size(), 3u);
+  std::filesystem::remove_all(root);
+}
+
+TEST_F(Input, WindowlessControlsShowTheirTooltips) {
+  QPoint at = px(1800, 800);
+  QHelpEvent help(QEvent::ToolTip, at, client()->mapToGlobal(at));
+  QApplication::sendEvent(client(), &help);
+  EXPECT_EQ(QToolTip::text(), " Rojo ");
+  QToolTip::hideText();
 }

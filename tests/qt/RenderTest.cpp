@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPaintEvent>
+#include <QScreen>
 
 #include "QtFixture.h"
 
@@ -163,4 +164,43 @@ TEST(QtFonts, WindowsFontsFallBackToTheInstalledStandIns) {
     EXPECT_EQ(info.bold(), c.bold) << c.asked;
     EXPECT_EQ(info.pixelSize(), 27) << c.asked;  // 20.25 points at 96 dots per inch
   }
+}
+
+namespace {
+
+// A splash: no border, no title bar, not in the task bar, centred; its size
+// is its client area.
+class SplashForm : public forms::Form {
+ public:
+  explicit SplashForm(forms::App& app) : Form(app, "frmSplash") {}
+  forms::Label lblWord{*this, "lblWord"};
+
+ protected:
+  void design() override {
+    setBorderStyle(forms::FormBorder::None);
+    setShowInTaskbar(false);
+    setCentred(true);
+    setWidth(7815);
+    setHeight(4455);
+    setIcon(solidPicture(16, 16, Qt::red));
+    lblWord.move(1200, 2400, 3000, 495);
+  }
+};
+
+}  // namespace
+
+TEST_F(Render, ASplashHasNoFrameStaysOutOfTheTaskBarAndIsCentred) {
+  SplashForm splash(app);
+  app.dispatch([&] { splash.show(); });
+  auto* w = platform.renderer()->windowOf(splash);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(w->windowType(), Qt::SplashScreen);
+  EXPECT_FALSE(w->menuBar()->isVisible());
+  EXPECT_EQ(w->size(), QSize(521, 297));
+  QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+  EXPECT_EQ(splash.left(), (screen.width() * 15 - 7815) / 2);
+  EXPECT_EQ(w->pos(), px(splash.left(), splash.top()));
+  EXPECT_FALSE(w->windowIcon().isNull());
+  app.dispatch([&] { splash.unload(); });
 }
