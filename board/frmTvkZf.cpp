@@ -24,6 +24,13 @@ frmTvkZf::frmTvkZf(Game& game) : Form(game.app, "frmTvkZf"), game_(game), v(game
   tmrOver.onTimer = [this] { tmrOver_Timer(); };
   tmrOpen.onTimer = [this] { tmrOpen_Timer(); };
   tmrStrike.onTimer = [this] { tmrStrike_Timer(); };
+
+  // Closing and sounds.
+  onUnload = [this](int& Cancel) { Form_Unload(Cancel); };
+  tmrSound.onTimer = [this] { tmrSound_Timer(); };
+  mnuSounds.onClick = [this] { mnuSounds_Click(); };
+  cmdVoz.onClick = [this] { mnuSounds_Click(); };
+  Pop5.onClick = [this] { mnuSounds_Click(); };
 }
 
 bool frmTvkZf::RondaEnCurso() const {

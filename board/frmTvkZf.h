@@ -20,7 +20,8 @@ class Game;
 //
 // The code is split by topic: frmTvkZf.cpp wires every event handler (one
 // line per control and event) and holds the small shared tests;
-// _Design.cpp the design state; _Load.cpp the load; _Round.cpp the play
+// _Design.cpp the design state; _Load.cpp the load and the closing;
+// _Sounds.cpp the sounds and their switch; _Round.cpp the play
 // button, the new game and the round's timers; _Input.cpp the keyboard
 // and the on-screen keys; _Letters.cpp the letter evaluation and the colour
 // flashes; _Figure.cpp the gallows figure and the death; _Win.cpp the win
@@ -212,6 +213,11 @@ class frmTvkZf : public forms::Form {
   void PuntosWin();
   void PuntosMuerte();
 
+  // Load and sounds: the configuration's lines into settings, and one WAV
+  // image played from memory (a sound that cannot play is not heard).
+  void ConfLoad();
+  void Reproducir_Sonido(const std::vector<std::uint8_t>& sonido);
+
  protected:
   void design() override;
 
@@ -235,8 +241,18 @@ class frmTvkZf : public forms::Form {
   // The frame a key of the on-screen keyboard lies in.
   forms::Container& KeyFrame(int index);
 
-  // Load.
+  // Load and closing.
   void Form_Load();
+  void Form_Unload(int& Cancel);
+  void LeerConfiguracion(bool& sinArchivo);
+  void AplicarConfiguracion(bool& conImagen);
+  void IniciarPuntos();
+
+  // Sounds: the six sounds of each load, the pending sound's tick and the
+  // sound switch.
+  void CargarSonidos();
+  void tmrSound_Timer();
+  void mnuSounds_Click();
 
   // Round: play button, new game, keyboard opening, countdown.
   void cmdGame_Click();

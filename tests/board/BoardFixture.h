@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "GameFixture.h"
@@ -22,6 +24,12 @@ class BoardTest : public GameTest {
     for (int i = 1; i <= 9; ++i) {
       game.v.Jugadores[static_cast<std::size_t>(i)] =
           forms::Text(("JUGADOR " + std::to_string(i)).c_str());
+    }
+    // A saved configuration with every setting off, so that the load does
+    // not switch the sounds on as it does for a first start.
+    if (!std::filesystem::exists(game.configFile)) {
+      std::filesystem::create_directories(game.configFile.parent_path());
+      std::ofstream(game.configFile, std::ios::binary) << "";
     }
     driver.run([&] { board.show(); });
   }
