@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the game's own pictures (window icon, loudspeakers, splash emblem,
-menu gears) and writes them as PNG files next to this script.
+menu gears, the phrase dialogs' redraw button) and writes them as PNG files
+next to this script.
 
 Only the standard library is used: shapes are signed distance functions,
 which give smooth anti-aliased edges without supersampling, and the PNG
@@ -467,6 +468,46 @@ def draw_emblem():
     c.save("emblem.png", alpha=False)
 
 
+# ------------------------------------------------------- the redraw button
+
+
+def chasing_arrow(cx, cy, radius, half_width, head_half_width, start, sweep, head_sweep):
+    """A clockwise arc from the angle start over sweep radians, ending in an
+    arrowhead whose tip lies head_sweep further along the circle."""
+    end = start + sweep
+    body = arc(cx, cy, radius, sweep / 2, half_width, direction=start + sweep / 2)
+
+    def at(angle, r):
+        return (cx + r * math.cos(angle), cy + r * math.sin(angle))
+
+    # The head's base sits a little behind the end of the stroke, so the
+    # round end of the arc stays hidden under it.
+    base = end - 0.12
+    tip = at(base + head_sweep, radius)
+    head = polygon([at(base, radius - head_half_width), at(base, radius + head_half_width), tip],
+                   rounding=0.35)
+    return union(body, head)
+
+
+def draw_other(name):
+    """Two arrows chasing each other round a circle: draw another phrase.
+    The button is smaller than the picture and shows only its middle, so
+    the symbol keeps to the centre."""
+    c = Canvas(45, 37, WHITE)
+    cx, cy = 22.5, 18.5
+    radius, half_width, head = 7.4, 1.55, 4.1
+    sweep, head_sweep = 1.75, 0.72
+    arrows = [chasing_arrow(cx, cy, radius, half_width, head, start, sweep, head_sweep)
+              for start in (math.pi + 0.25, 0.25)]
+    # The game's button blue and hover green tell the two arrows apart.
+    colors = (BLUE, GREEN)
+    for arrow in arrows:
+        c.fill(offset(arrow, 0.5, 0.7), (0, 0, 0), opacity=0.18, soft=0.9)
+    for arrow, color in zip(arrows, colors):
+        c.fill(arrow, color)
+    c.save(name, alpha=False)
+
+
 def main():
     draw_icon(48, "icon.png")
     draw_icon(32, "icon-32.png")
@@ -476,6 +517,7 @@ def main():
     draw_emblem()
     draw_gear_tile("gear-normal.png", BLUE)
     draw_gear_tile("gear-hover.png", GREEN)
+    draw_other("other.png")
 
 
 if __name__ == "__main__":

@@ -24,6 +24,7 @@ constexpr EmbeddedPicture kPictures[] = {
     {204, 233, 217, true},  // splash emblem
     {205, 73, 73, true},    // gear at rest
     {206, 73, 73, true},    // gear under the pointer
+    {207, 45, 37, true},    // redraw button of the phrase dialogs
 };
 
 TEST(Pictures, EachIsEmbeddedWithItsPixelSize) {
