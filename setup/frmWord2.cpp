@@ -1,5 +1,8 @@
 #include "setup/frmWord2.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "board/Game.h"
 #include "board/basExecute.h"
 #include "board/frmTvkZf.h"
@@ -101,6 +104,9 @@ void frmWord2::design() {
   cmdDer.setToolTip(" Derecha ");
   cmdOther.move(7080, 1080, 615, 375);
   cmdOther.setBackColor(forms::colors::white);
+  auto arrows = app().resource("PICTURE", 207);
+  cmdOther.setPicture(
+      forms::Picture::fromBytes(std::vector<std::uint8_t>(arrows.begin(), arrows.end())));
   cmdOther.setToolTip(" Otra Frase ");
   cmdOk.move(7800, 1080, 1095, 375);
   cmdOk.setCaption("OK");

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
+#include "GameFixture.h"
 #include "forms/Picture.h"
 #include "resources/Resources.h"
+#include "setup/frmWord2.h"
 
 namespace {
 
@@ -41,6 +44,17 @@ TEST(Pictures, EachIsEmbeddedWithItsPixelSize) {
     ASSERT_GT(bytes->size(), 25u);
     EXPECT_EQ((*bytes)[25], expected.opaque ? 2 : 6);
   }
+}
+
+using PicturesOnControls = GameTest;
+
+TEST_F(PicturesOnControls, SoloPhraseDialogRedrawButtonShowsTheArrows) {
+  auto& dialog = game.form<trelvok::frmWord2>();
+  driver.random().script({0.05});
+  driver.run([&] { dialog.load(); });
+  auto expected = game.app.resource("PICTURE", 207);
+  auto shown = dialog.cmdOther.picture().bytes();
+  EXPECT_TRUE(std::equal(shown.begin(), shown.end(), expected.begin(), expected.end()));
 }
 
 }  // namespace
