@@ -8,7 +8,9 @@
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -36,6 +38,14 @@ class FirstPaint : public QObject {
   bool seen_ = false;
 };
 
+// Runs the event loop for a while as the real program does, without the
+// polling of QTest::qWait.
+void runFor(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
 double cpuSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -59,10 +69,10 @@ int main(int argc, char** argv) {
 
   if (idle) {
     program.app.dispatch([&] { program.game.form<trelvok::frmTvkZf>().show(); });
-    QTest::qWait(1000);  // let the window settle
+    runFor(1000);  // let the window settle
     double before = cpuSeconds();
     auto start = std::chrono::steady_clock::now();
-    QTest::qWait(10000);
+    runFor(10000);
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("idle_cpu_percent=%.3f\n", 100.0 * (cpuSeconds() - before) / wall);
   } else {
