@@ -112,7 +112,9 @@ TextBoxView::TextBoxView(forms::TextBox& box, QWidget* parent)
     : QLineEdit(parent), ControlView(box), box_(box) {
   setFocusPolicy(Qt::NoFocus);  // the run time decides who has the focus
   setMouseTracking(true);
-  setContextMenuPolicy(Qt::NoContextMenu);  // its edits would bypass KeyPress
+  // Its context menu and dropped text would edit past KeyPress.
+  setContextMenuPolicy(Qt::NoContextMenu);
+  setAcceptDrops(false);
   setTextMargins(0, 0, 0, 0);
   connect(this, &QLineEdit::cursorPositionChanged, this, [this] { handBackSelection(); });
   connect(this, &QLineEdit::selectionChanged, this, [this] { handBackSelection(); });

@@ -1,5 +1,6 @@
 #include "platform/qt/InputRouter.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -75,6 +76,8 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
       return key(widget, static_cast<QKeyEvent*>(event));
+    case QEvent::InputMethod:
+      return composed(widget, static_cast<QInputMethodEvent*>(event));
     default:
       return false;
   }
@@ -118,7 +121,12 @@ bool InputRouter::mouse(QWidget* widget, QMouseEvent* event) {
     default:
       app.dispatch([&] { form.mouseMove(x, y, formsButtons(event->buttons()), shift); });
   }
-  bool native = view && !window->retired() && view->takesNativeMouse() &&
+  // Only the left button works natively: the middle one would paste the
+  // X11 selection past KeyPress.
+  bool leftOnly = event->type() == QEvent::MouseMove
+                      ? (event->buttons() & ~Qt::LeftButton) == Qt::NoButton
+                      : event->button() == Qt::LeftButton;
+  bool native = view && leftOnly && !window->retired() && view->takesNativeMouse() &&
                 view->control().hasFocus() && view->control().isShownAndEnabled();
   if (native) return false;
   event->accept();
@@ -150,6 +158,21 @@ bool InputRouter::key(QWidget* widget, QKeyEvent* event) {
   bool native = view && !window->retired() && view->control().hasFocus() &&
                 view->control().isShownAndEnabled() && view->takesNativeKey(*event);
   return !native;
+}
+
+// Characters composed by an input method (dead keys, compose sequences)
+// are typed as KeyPress codes, like any other character.
+bool InputRouter::composed(QWidget* widget, QInputMethodEvent* event) {
+  FormWindow* window = liveWindowOf(widget);
+  if (!window) return false;
+  forms::Form& form = window->form();
+  const QString text = event->commitString();
+  for (char32_t ch : text.toUcs4()) {
+    int code = forms::unicodeToCode(ch);
+    form.app().dispatch([&] { form.keyPress(code); });
+  }
+  event->accept();
+  return true;
 }
 
 }  // namespace trelvok::qt

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class QInputMethodEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QWidget;
@@ -25,6 +26,7 @@ class InputRouter : public QObject {
  private:
   bool mouse(QWidget* widget, QMouseEvent* event);
   bool key(QWidget* widget, QKeyEvent* event);
+  bool composed(QWidget* widget, QInputMethodEvent* event);
 };
 
 }  // namespace trelvok::qt

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -79,6 +80,16 @@ TEST_F(Input, NativeCaretMovesAreHandedBackAndDeleteRemovesForward) {
   EXPECT_EQ(form.txtName.text(), "cd");
   QTest::keyClick(keyTarget(), 'x');
   EXPECT_EQ(form.txtName.text(), "xcd");
+}
+
+TEST_F(Input, CharactersComposedByAnInputMethodGoThroughKeyPress) {
+  click(150 + 300, 3300 + 200);
+  clearLog();
+  QInputMethodEvent composed;
+  composed.setCommitString(QString::fromUtf8("é"));
+  QApplication::sendEvent(keyTarget(), &composed);
+  EXPECT_THAT(form.log, ElementsAre("txtName.KeyPress 233"));
+  EXPECT_EQ(form.txtName.text(), "é");
 }
 
 TEST_F(Input, ADisabledTextBoxTakesNoKeys) {
