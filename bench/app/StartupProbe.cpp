@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
   } else {
     program.start();
     auto& menu = program.game.form<trelvok::frmMenu>();
-    QTest::qWaitFor([&] { return menu.visible(); }, 10000);
+    if (!QTest::qWaitFor([&] { return menu.visible(); }, 10000)) std::puts("menu_not_shown");
     QTest::qWait(200);
     std::printf("peak_rss_kb=%ld\n", peakKilobytes());
   }
