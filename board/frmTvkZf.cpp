@@ -31,6 +31,32 @@ frmTvkZf::frmTvkZf(Game& game) : Form(game.app, "frmTvkZf"), game_(game), v(game
   mnuSounds.onClick = [this] { mnuSounds_Click(); };
   cmdVoz.onClick = [this] { mnuSounds_Click(); };
   Pop5.onClick = [this] { mnuSounds_Click(); };
+
+  // Points.
+  tmrScore.onTimer = [this] { tmrScore_Timer(); };
+  mnuScore.onClick = [this] { mnuScore_Click(); };
+
+  // Menus, shortcuts, pop-up menu and status animation. Each pop-up item
+  // runs the Click of its menu bar item.
+  mnuReBoot.onClick = [this] { mnuReBoot_Click(); };
+  mnuMenuBack.onClick = [this] { mnuMenuBack_Click(); };
+  mnuMenuExit.onClick = [this] { mnuMenuExit_Click(); };
+  mnuMenuAuto.onClick = [this] { mnuMenuAuto_Click(); };
+  mnuMenuTime.onClick = [this] { mnuMenuTime_Click(); };
+  mnuNames.onClick = [this] { mnuNames_Click(); };
+  mnuMenuColors.onClick = [this] { mnuMenuColors_Click(); };
+  Pop1.onClick = [this] { Pop1_Click(); };
+  Pop2.onClick = [this] { mnuMenuNew_Click(); };
+  Pop3.onClick = [this] { mnuReBoot_Click(); };
+  Pop4.onClick = [this] { mnuMenuBack_Click(); };
+  Pop6.onClick = [this] { mnuMenuAuto_Click(); };
+  Pop7.onClick = [this] { mnuMenuTime_Click(); };
+  Pop8.onClick = [this] { mnuNames_Click(); };
+  Pop9.onClick = [this] { mnuMenuColors_Click(); };
+  imgFondo.onMouseDown = [this](const forms::MouseEvent& e) { imgFondo_MouseDown(e.button); };
+  cmdGame.onKeyDown = [this](int& KeyCode, int Shift) { cmdGame_KeyDown(KeyCode, Shift); };
+  lblPlayer1.onDblClick = [this] { lblPlayer1_DblClick(); };
+  tmrSusp.onTimer = [this] { tmrSusp_Timer(); };
 }
 
 bool frmTvkZf::RondaEnCurso() const {

@@ -25,7 +25,8 @@ class Game;
 // button, the new game and the round's timers; _Input.cpp the keyboard
 // and the on-screen keys; _Letters.cpp the letter evaluation and the colour
 // flashes; _Figure.cpp the gallows figure and the death; _Win.cpp the win
-// test and the turn; _Points.cpp the points of a round.
+// test and the turn; _Points.cpp the points of a round and the score count;
+// _Menus.cpp the menus, the pop-up menu, the shortcuts and the status text.
 class frmTvkZf : public forms::Form {
  public:
   explicit frmTvkZf(Game& game);
@@ -273,6 +274,29 @@ class frmTvkZf : public forms::Form {
   void lblPlayer1_Click();
   void lblPlayer2_Click();
   void PasarTurno();
+
+  // Points: the apology gift, the score count and "Borrar puntos".
+  void RegaloPuntos(int regalo, const forms::Text& disculpa);
+  void tmrScore_Timer();
+  void FinCuenta();
+  void mnuScore_Click();
+
+  // Menus: leaving the board, the settings' toggles, the other windows, the
+  // pop-up menu and the hidden menu bar, the shortcut keys, the status
+  // animation.
+  void mnuReBoot_Click();
+  void mnuMenuBack_Click();
+  void CerrarTablero();
+  void mnuMenuExit_Click();
+  void mnuMenuAuto_Click();
+  void mnuMenuTime_Click();
+  void mnuNames_Click();
+  void mnuMenuColors_Click();
+  void lblPlayer1_DblClick();
+  void imgFondo_MouseDown(int Button);
+  void Pop1_Click();
+  void cmdGame_KeyDown(int& KeyCode, int Shift);
+  void tmrSusp_Timer();
 };
 
 }  // namespace trelvok
