@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "board/Game.h"
+#include "board/basExecute.h"
+#include "board/frmTvkZf.h"
+#include "forms/App.h"
+#include "platform/qt/Convert.h"
+#include "platform/qt/FormWindow.h"
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/Renderer.h"
+#include "resources/Resources.h"
+
+namespace {
+
+using trelvok::qt::toPx;
+
+std::filesystem::path freshConfigFile() {
+  std::random_device rd;
+  return std::filesystem::temp_directory_path() /
+         ("trelvok-boardqt-" + std::to_string(rd()) + std::to_string(rd())) / "Trelvok4.txt";
+}
+
+bool dark(QRgb c) {
+  return qRed(c) + qGreen(c) + qBlue(c) < 200;
+}
+
+// The board on the Qt platform, in the middle of a round.
+struct BoardScreenshot : testing::Test {
+  int argc = 1;
+  char name[8] = "board";
+  char* argv[2] = {name, nullptr};
+  trelvok::qt::QtPlatform platform{argc, argv};
+  forms::App app{forms::AppServices{&platform.messages(), nullptr, &platform.desktop(), nullptr,
+                                    &platform.clock(), trelvokResources()}};
+  std::filesystem::path config = freshConfigFile();
+  trelvok::Game game{app, config};
+  trelvok::frmTvkZf& board = game.form<trelvok::frmTvkZf>();
+
+  void SetUp() override {
+    platform.attach(app);
+    game.v.ModoAmigos = false;
+    game.v.NumJugadores = 1;
+    game.v.TotalJugadores = 1;
+    game.v.JugadorActual = 1;
+    game.v.NombreSolo = forms::Text("ANA");
+    game.v.Sonidos = false;
+    app.dispatch([&] { board.show(); });
+    QCoreApplication::processEvents();
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(config.parent_path(), ec);
+  }
+
+  QImage grab() const { return platform.renderer()->windowOf(board)->client()->grab().toImage(); }
+  static QRgb at(const QImage& shot, int x, int y) { return shot.pixel(toPx(x), toPx(y)); }
+  // Dark pixels in a cell, above the underline that runs along its bottom.
+  static int darkPixels(const QImage& shot, const forms::Control& c) {
+    int count = 0;
+    for (int y = toPx(c.formTop()); y < toPx(c.formTop() + c.height() - 60); ++y) {
+      for (int x = toPx(c.formLeft()); x < toPx(c.formLeft() + c.width()); ++x) {
+        count += dark(shot.pixel(x, y));
+      }
+    }
+    return count;
+  }
+};
+
+}  // namespace
+
+TEST_F(BoardScreenshot, ARoundWithFourStrikesShowsItsBoxesCellsAndFigure) {
+  app.dispatch([&] {
+    game.v.Frase = forms::Text("SOPA DE HONGOS");
+    game.v.NumLetras = 12;
+    game.v.TemaFrase = forms::Text("COMIDA MEXICANA");
+    board.cmdGame.setCaption("NUEVO JUEGO");
+    board.lblGame.setCaption("JUGANDO...");
+    board.lblTheme.setCaption("COMIDA MEXICANA");
+    board.mnuMenuNew.setEnabled(true);
+    trelvok::basExecute::FraseLoad(game);
+  });
+  QTest::qWait(400);  // the keyboard opens
+  for (char c : std::string("OBXSKW")) {
+    app.dispatch([&] { board.keyPress(c); });
+  }
+  QTest::qWait(600);  // the last flash ends
+  ASSERT_EQ(board.Errores, 4);
+  ASSERT_TRUE(board.Frame1.visible());
+
+  QImage shot = grab();
+  shot.save(
+      QString::fromStdString((std::filesystem::current_path() / "board-midround.png").string()));
+
+  // A strike box at rest after its flash, its missed letter in white.
+  EXPECT_EQ(at(shot, board.lblStrike4.left() + 45, board.lblStrike4.top() + 45), qRgb(0, 80, 230));
+  EXPECT_EQ(board.lblStrike4.caption(), "W");
+  // A revealed cell shows its letter; a cell still to find shows only its line.
+  EXPECT_GT(darkPixels(shot, board.lblLetter(2)), 20);  // "O"
+  EXPECT_EQ(darkPixels(shot, board.lblLetter(3)), 0);   // "P", hidden
+  EXPECT_TRUE(dark(at(shot, 3240, 1890)));              // its underline
+  // The head: white inside, black border at its left edge.
+  const int headMiddle = board.prt1.top() + board.prt1.height() / 2;
+  EXPECT_EQ(at(shot, 1600, headMiddle), qRgb(255, 255, 255));
+  EXPECT_TRUE(dark(at(shot, 1440 + (735 - 615) / 2 + 15, headMiddle)));
+  // The trunk is drawn, the legs are not yet.
+  EXPECT_TRUE(dark(at(shot, 1800, 2500)));
+  EXPECT_FALSE(dark(at(shot, 1716, 3600)));
+}
