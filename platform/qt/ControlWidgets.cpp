@@ -271,7 +271,11 @@ void ButtonView::paintEvent(QPaintEvent* event) {
     int textHeight = text().isEmpty() ? 0 : fontMetrics().height();
     QPoint at(inner.center().x() - iconSize().width() / 2 + 1,
               inner.top() + (inner.height() - textHeight - iconSize().height()) / 2);
+    // A picture larger than the face stays inside the raised border.
+    p.save();
+    p.setClipRect(inner);
     p.drawPixmap(at, pm);
+    p.restore();
     textArea.setTop(at.y() + iconSize().height());
   }
   p.setFont(font());
