@@ -508,6 +508,33 @@ def draw_other(name):
     c.save(name, alpha=False)
 
 
+# ------------------------------------------------- the design window's address bar
+
+
+def draw_go(name):
+    """A dark triangle pointing right: go to the folder typed in the bar."""
+    c = Canvas(33, 33, WHITE)
+    tip = polygon([(11.0, 8.0), (11.0, 25.0), (24.5, 16.5)], rounding=0.8)
+    c.fill(offset(tip, 0.6, 0.8), (0, 0, 0), opacity=0.2, soft=0.9)
+    c.fill(tip, (40, 40, 40))
+    c.save(name, alpha=False)
+
+
+def draw_refresh(name):
+    """Two arrows chasing each other round a circle: read the folder again."""
+    c = Canvas(33, 33, WHITE)
+    cx, cy = 16.5, 16.5
+    radius, half_width, head = 9.0, 1.8, 4.8
+    sweep, head_sweep = 1.75, 0.72
+    arrows = [chasing_arrow(cx, cy, radius, half_width, head, start, sweep, head_sweep)
+              for start in (math.pi + 0.25, 0.25)]
+    for arrow in arrows:
+        c.fill(offset(arrow, 0.5, 0.7), (0, 0, 0), opacity=0.18, soft=0.9)
+    for arrow, color in zip(arrows, (BLUE, GREEN)):
+        c.fill(arrow, color)
+    c.save(name, alpha=False)
+
+
 def main():
     draw_icon(48, "icon.png")
     draw_icon(32, "icon-32.png")
@@ -518,6 +545,8 @@ def main():
     draw_gear_tile("gear-normal.png", BLUE)
     draw_gear_tile("gear-hover.png", GREEN)
     draw_other("other.png")
+    draw_go("go.png")
+    draw_refresh("refresh.png")
 
 
 if __name__ == "__main__":
