@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -16,12 +18,25 @@ namespace {
 
 const char* const kPhrase = "EL VELOZ MURCIELAGO HINDU COMIA FELIZ CARD";
 
+// A saved configuration with every setting off, in a folder of its own.
+std::filesystem::path emptyConfigFile() {
+  auto dir = std::filesystem::temp_directory_path() /
+             ("trelvok-bench-" + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "Trelvok4.txt", std::ios::binary) << "";
+  return dir / "Trelvok4.txt";
+}
+
 struct Board {
   forms::headless::Driver driver{trelvokResources()};
-  trelvok::Game game{driver.app(),
-                     std::filesystem::temp_directory_path() / "trelvok-bench" / "Trelvok4.txt"};
+  trelvok::Game game{driver.app(), emptyConfigFile()};
   trelvok::frmTvkZf& board = game.form<trelvok::frmTvkZf>();
   std::string letters;  // the phrase's distinct characters, in order
+
+  ~Board() {
+    std::error_code ec;
+    std::filesystem::remove_all(game.configFile.parent_path(), ec);
+  }
 
   Board() {
     game.v.ModoAmigos = false;

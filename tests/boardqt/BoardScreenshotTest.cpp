@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -21,10 +22,14 @@ namespace {
 
 using trelvok::qt::toPx;
 
-std::filesystem::path freshConfigFile() {
+// A saved configuration with every setting off, in a folder of its own.
+std::filesystem::path emptyConfigFile() {
   std::random_device rd;
-  return std::filesystem::temp_directory_path() /
-         ("trelvok-boardqt-" + std::to_string(rd()) + std::to_string(rd())) / "Trelvok4.txt";
+  auto dir = std::filesystem::temp_directory_path() /
+             ("trelvok-boardqt-" + std::to_string(rd()) + std::to_string(rd()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "Trelvok4.txt", std::ios::binary) << "";
+  return dir / "Trelvok4.txt";
 }
 
 bool dark(QRgb c) {
@@ -39,7 +44,7 @@ struct BoardScreenshot : testing::Test {
   trelvok::qt::QtPlatform platform{argc, argv};
   forms::App app{forms::AppServices{&platform.messages(), nullptr, &platform.desktop(), nullptr,
                                     &platform.clock(), trelvokResources()}};
-  std::filesystem::path config = freshConfigFile();
+  std::filesystem::path config = emptyConfigFile();
   trelvok::Game game{app, config};
   trelvok::frmTvkZf& board = game.form<trelvok::frmTvkZf>();
 
@@ -50,7 +55,6 @@ struct BoardScreenshot : testing::Test {
     game.v.TotalJugadores = 1;
     game.v.JugadorActual = 1;
     game.v.NombreSolo = forms::Text("ANA");
-    game.v.Sonidos = false;
     app.dispatch([&] { board.show(); });
     QCoreApplication::processEvents();
   }
