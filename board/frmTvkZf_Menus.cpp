@@ -9,6 +9,7 @@
 #include "board/frmTvkZf.h"
 #include "setup/frmInicio.h"
 #include "setup/frmMenu.h"
+#include "setup/frmNames.h"
 
 namespace trelvok {
 
@@ -79,9 +80,11 @@ void frmTvkZf::mnuMenuTime_Click() {
 // ------------------------------------------------- Other windows
 
 // "Editar jugadores" disables the board and shows the players dialog, which
-// enables it again when it closes. Until that dialog exists the board stays
-// as it is, so that it is never left disabled.
-void frmTvkZf::mnuNames_Click() {}
+// enables it again when it closes.
+void frmTvkZf::mnuNames_Click() {
+  setEnabled(false);
+  game_.form<frmNames>().show();
+}
 
 // "Cambiar diseño" shows the design window beside the enabled board (or
 // brings it forward). Until that window exists the command does nothing.
