@@ -91,7 +91,7 @@ bool lineIs(const Variant& line, const char* text) {
 
 }  // namespace
 
-std::string confFileBytes(const ConfLines& lines) {
+std::string confFileBytes(std::span<const Text> lines) {
   std::string bytes;
   for (const Text& line : lines) {
     bytes += line.bytes();
@@ -139,7 +139,7 @@ ConfRead readConfFile(const std::filesystem::path& file) {
   return result;
 }
 
-bool writeConfLines(const std::filesystem::path& file, const ConfLines& lines) {
+bool writeConfLines(const std::filesystem::path& file, std::span<const Text> lines) {
   std::error_code ec;
   std::filesystem::path target = resolveTarget(file);
   std::filesystem::path folder = target.parent_path();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,9 +18,9 @@ namespace trelvok {
 constexpr std::size_t kConfLineCount = 16;
 using ConfLines = std::array<forms::Text, kConfLineCount>;
 
-// The bytes of the file for sixteen lines: each line, the last included,
-// followed by CR LF.
-std::string confFileBytes(const ConfLines& lines);
+// The bytes of the file for these lines (sixteen, or as many as a raw edit
+// holds): each line, the last included, followed by CR LF.
+std::string confFileBytes(std::span<const forms::Text> lines);
 
 // Splits the bytes of the file into lines: CR LF or a CR alone ends a line;
 // an LF that follows no CR stays in the text; the last line needs no line
@@ -38,11 +39,11 @@ struct ConfRead {
 
 ConfRead readConfFile(const std::filesystem::path& file);
 
-// Replaces the file with these sixteen lines, creating its folder when
-// missing. The new content goes to a temporary file in the same folder that
-// is flushed to disk and then renamed over the old file, so a failed save
-// leaves the old file whole. False when anything failed.
-bool writeConfLines(const std::filesystem::path& file, const ConfLines& lines);
+// Replaces the file with these lines, creating its folder when missing. The
+// new content goes to a temporary file in the same folder that is flushed to
+// disk and then renamed over the old file, so a failed save leaves the old
+// file whole. False when anything failed.
+bool writeConfLines(const std::filesystem::path& file, std::span<const forms::Text> lines);
 
 // The line with this number, or empty text past the last one.
 forms::Text confLine(const std::vector<forms::Text>& lines, std::size_t number);
