@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the game's own pictures (window icon, loudspeakers, splash emblem,
-menu gears, the phrase dialogs' redraw button) and writes them as PNG files
+menu gears, the phrase dialogs' redraw button, the options' check boxes) and writes them as PNG files
 next to this script.
 
 Only the standard library is used: shapes are signed distance functions,
@@ -508,6 +508,25 @@ def draw_other(name):
     c.save(name, alpha=False)
 
 
+# ------------------------------------------------------ the check boxes
+
+
+def draw_check(name, ticked):
+    """A white square outline on the button blue, with a white tick when the
+    option is on. The options window shows it at its own size."""
+    c = Canvas(33, 33, BLUE)
+    shade = mix(BLUE, (0, 0, 0), 0.3)
+    frame = subtract(rounded_box(6.5, 6.5, 26.5, 26.5, 2.5), rounded_box(9.0, 9.0, 24.0, 24.0, 1.0))
+    marks = [frame]
+    if ticked:
+        marks.append(union(segment(11.0, 16.8, 15.0, 21.0, 1.6), segment(15.0, 21.0, 22.6, 11.6, 1.6)))
+    for mark in marks:
+        c.fill(offset(mark, 0.0, 0.9), shade, opacity=0.5, soft=1.0)
+    for mark in marks:
+        c.fill(mark, WHITE)
+    c.save(name, alpha=False)
+
+
 # ------------------------------------------------- the design window's address bar
 
 
@@ -547,6 +566,8 @@ def main():
     draw_other("other.png")
     draw_go("go.png")
     draw_refresh("refresh.png")
+    draw_check("check-off.png", ticked=False)
+    draw_check("check-on.png", ticked=True)
 
 
 if __name__ == "__main__":

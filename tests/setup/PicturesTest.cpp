@@ -28,6 +28,8 @@ constexpr EmbeddedPicture kPictures[] = {
     {205, 73, 73, true},    // gear at rest
     {206, 73, 73, true},    // gear under the pointer
     {207, 45, 37, true},    // redraw button of the phrase dialogs
+    {209, 33, 33, true},    // option unticked
+    {210, 33, 33, true},    // option ticked
 };
 
 TEST(Pictures, EachIsEmbeddedWithItsPixelSize) {
