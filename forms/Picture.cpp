@@ -47,8 +47,8 @@ std::optional<Size> jpegSize(std::span<const std::uint8_t> b) {
       continue;
     }
     std::size_t length = (std::size_t(b[i + 2]) << 8) | b[i + 3];
-    bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                 marker != 0xCC;
+    bool frame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (frame) {
       if (i + 9 > b.size()) return std::nullopt;
       int h = (b[i + 5] << 8) | b[i + 6];
@@ -80,6 +80,14 @@ Picture Picture::fromBytes(std::vector<std::uint8_t> bytes) {
 
 Picture loadPicture(const std::filesystem::path& path) {
   if (path.empty()) return {};
+  // Only an ordinary file of picture size is read: a path from a hand-edited
+  // setting may name a device or a pipe that never ends.
+  constexpr std::uintmax_t kLargestPicture = 64u << 20;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec) ||
+      std::filesystem::file_size(path, ec) > kLargestPicture || ec) {
+    throw Failure("No se puede abrir la imagen: " + path.string());
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) throw Failure("No se puede abrir la imagen: " + path.string());
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),

@@ -86,6 +86,8 @@ TEST_F(Controls, AnUnstretchedImageTakesThePicturesSize) {
 TEST(Pictures, AnEmptyPathGivesNoneAndAnUnreadableFileFails) {
   EXPECT_TRUE(forms::loadPicture("").empty());
   EXPECT_THROW(forms::loadPicture("/nonexistent/x.jpg"), forms::Failure);
+  EXPECT_THROW(forms::loadPicture("/dev/zero"), forms::Failure);  // never ends: not read
+  EXPECT_THROW(forms::loadPicture("/tmp"), forms::Failure);
   auto dir = freshTempDir("trelvok-picture-test");
   std::ofstream(dir / "bad.jpg") << "not a picture";
   EXPECT_THROW(forms::loadPicture(dir / "bad.jpg"), forms::Failure);
@@ -113,5 +115,19 @@ TEST(FileLists, ListFoldersAndMatchingFilesSorted) {
   lists.files.setPath(forms::fromPath(dir));
   EXPECT_EQ(lists.files.items(), (std::vector<Text>{"a.jpg", "z.JPG"}));
   EXPECT_THROW(lists.dir.setPath("/nonexistent/folder"), forms::Failure);
+
+  // The folder reads back in one form however it was given: no final
+  // separator but at the root, no "." or "..".
+  const Text folder = forms::fromPath(dir);
+  const std::pair<Text, Text> spellings[] = {
+      {forms::fromPath(dir / ""), folder},
+      {forms::fromPath(dir / "A" / ".." / "."), folder},
+      {forms::fromPath(dir / "b" / ""), forms::fromPath(dir / "b")},
+      {"/", "/"},
+  };
+  for (const auto& [given, read] : spellings) {
+    lists.dir.setPath(given);
+    EXPECT_EQ(lists.dir.path(), read) << given.toUtf8();
+  }
   std::filesystem::remove_all(dir);
 }
