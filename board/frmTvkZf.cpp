@@ -57,6 +57,20 @@ frmTvkZf::frmTvkZf(Game& game) : Form(game.app, "frmTvkZf"), game_(game), v(game
   cmdGame.onKeyDown = [this](int& KeyCode, int Shift) { cmdGame_KeyDown(KeyCode, Shift); };
   lblPlayer1.onDblClick = [this] { lblPlayer1_DblClick(); };
   tmrSusp.onTimer = [this] { tmrSusp_Timer(); };
+
+  // The whole-phrase answer.
+  txtWord.onKeyPress = [this](int& KeyAscii) { txtWord_KeyPress(KeyAscii); };
+  txtWord.onDblClick = [this] { txtWord_DblClick(); };
+  cmdOk.onClick = [this] { cmdOk_Click(); };
+  cmdCancel.onClick = [this] { cmdCancel_Click(); };
+
+  // The theme bar editor.
+  lblTheme.onClick = [this] { lblTheme_Click(); };
+  txtTheme.onChange = [this] { txtTheme_Change(); };
+  txtTheme.onGotFocus = [this] { txtTheme_GotFocus(); };
+  txtTheme.onLostFocus = [this] { txtTheme_LostFocus(); };
+  txtTheme.onDblClick = [this] { txtTheme_DblClick(); };
+  txtTheme.onKeyPress = [this](int& KeyAscii) { txtTheme_KeyPress(KeyAscii); };
 }
 
 bool frmTvkZf::RondaEnCurso() const {

@@ -26,7 +26,8 @@ class Game;
 // and the on-screen keys; _Letters.cpp the letter evaluation and the colour
 // flashes; _Figure.cpp the gallows figure and the death; _Win.cpp the win
 // test and the turn; _Points.cpp the points of a round and the score count;
-// _Menus.cpp the menus, the pop-up menu, the shortcuts and the status text.
+// _Menus.cpp the menus, the pop-up menu, the shortcuts and the status text;
+// _Answer.cpp the whole-phrase answer; _Theme.cpp the theme bar editor.
 class frmTvkZf : public forms::Form {
  public:
   explicit frmTvkZf(Game& game);
@@ -206,6 +207,12 @@ class frmTvkZf : public forms::Form {
   // Win test and turn.
   void BotonWin();
 
+  // Whole-phrase answer: opens the answer box; the key filter of a phrase
+  // box (returns the key's code when accepted, else 0); the judging.
+  void BotonRespuesta();
+  int Verificar_Tecla(int Tecla_Presionada);
+  void Comparar();
+
   // New game.
   void BotonNuevo();
 
@@ -297,6 +304,20 @@ class frmTvkZf : public forms::Form {
   void Pop1_Click();
   void cmdGame_KeyDown(int& KeyCode, int Shift);
   void tmrSusp_Timer();
+
+  // Answer box.
+  void txtWord_KeyPress(int& KeyAscii);
+  void txtWord_DblClick();
+  void cmdOk_Click();
+  void cmdCancel_Click();
+
+  // Theme bar editor.
+  void lblTheme_Click();
+  void txtTheme_Change();
+  void txtTheme_GotFocus();
+  void txtTheme_LostFocus();
+  void txtTheme_DblClick();
+  void txtTheme_KeyPress(int& KeyAscii);
 };
 
 }  // namespace trelvok

@@ -28,8 +28,7 @@ void frmTvkZf::ReglaTecla(int& KeyAscii) {
     v.LetraActual = "Ñ";
     BotonIntro();
   } else if (KeyAscii == '!') {
-    // "!" opens the answer box (BotonRespuesta), which the board does not
-    // have yet.
+    BotonRespuesta();
   }
   KeyAscii = 0;
 }
@@ -40,9 +39,8 @@ void frmTvkZf::cmd_Click(int Index) {
   key.setBorderStyle(forms::BorderStyle::None);
   if (!RondaEnCurso()) return;
 
-  if (Index == 39) {
-    // "Escribir" opens the answer box (BotonRespuesta), which the board does
-    // not have yet.
+  if (Index == 39) {  // "Escribir"
+    BotonRespuesta();
     return;
   }
   if (Index == 38) {
