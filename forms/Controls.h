@@ -147,9 +147,7 @@ class Image : public Control {
   void setBorderStyle(BorderStyle v) { set(borderStyle_, v, Change::Look); }
 
  protected:
-  void resetOwn() override {
-    picture_ = {}, stretch_ = false, borderStyle_ = BorderStyle::None;
-  }
+  void resetOwn() override { picture_ = {}, stretch_ = false, borderStyle_ = BorderStyle::None; }
 
  private:
   void fitToPicture();
@@ -371,7 +369,8 @@ class DirListBox : public ListControl {
 
   const Text& path() const { return path_; }
   // Lists the folder's subfolders and raises Change; a folder that cannot be
-  // read throws Failure and keeps the old path.
+  // read throws Failure and keeps the old path. The path reads back absolute,
+  // without "." or "..", and ends in a separator only at the root.
   void setPath(const Text& folder);
   // Full path of a listed subfolder.
   Text subfolderPath(int index) const;
