@@ -10,9 +10,7 @@
 
 namespace forms {
 
-std::filesystem::path toPath(const Text& text) {
-  return std::filesystem::path(text.toUtf8());
-}
+std::filesystem::path toPath(const Text& text) { return std::filesystem::path(text.toUtf8()); }
 
 Text fromPath(const std::filesystem::path& path) {
   std::u8string s = path.u8string();
@@ -94,8 +92,7 @@ void TextBox::typeCharacter(int code) {
     caret = static_cast<int>(before.length());
   } else {
     if (code < 32 || code > 255) return;
-    if (maxLength_ > 0 &&
-        before.length() + after.length() + 1 > static_cast<std::size_t>(maxLength_)) {
+    if (maxLength_ > 0 && before.length() + after.length() + 1 > static_cast<std::size_t>(maxLength_)) {
       return;
     }
     before += Text::fromCode(code);
@@ -163,8 +160,7 @@ void ListControl::addItem(const Text& item, int index) {
 }
 
 void ListControl::removeItem(int index) {
-  if (index < 0 || index >= listCount())
-    throw Failure("Invalid argument (RemoveItem " + name() + ")");
+  if (index < 0 || index >= listCount()) throw Failure("Invalid argument (RemoveItem " + name() + ")");
   items_.erase(items_.begin() + index);
   if (listIndex_ == index) {
     listIndex_ = -1;
@@ -182,8 +178,7 @@ void ListControl::clear() {
 }
 
 void ListControl::setListIndex(int v) {
-  if (v < -1 || v >= listCount())
-    throw Failure("Invalid property value (ListIndex " + name() + ")");
+  if (v < -1 || v >= listCount()) throw Failure("Invalid property value (ListIndex " + name() + ")");
   if (v == listIndex_) return;
   listIndex_ = v;
   changed(Change::Content);
@@ -200,7 +195,8 @@ namespace {
 
 bool lessNoCase(const Text& a, const Text& b) {
   return std::lexicographical_compare(
-      a.bytes().begin(), a.bytes().end(), b.bytes().begin(), b.bytes().end(), [](char x, char y) {
+      a.bytes().begin(), a.bytes().end(), b.bytes().begin(), b.bytes().end(),
+      [](char x, char y) {
         return upperCode(static_cast<unsigned char>(x)) < upperCode(static_cast<unsigned char>(y));
       });
 }
@@ -310,26 +306,20 @@ void FileListBox::refresh() {
 Timer::Timer(Container& container, std::string name, int index)
     : Control(container, std::move(name), index) {}
 
-Timer::~Timer() {
-  form().app().stopTimer(*this);
-}
+Timer::~Timer() { form().app().stopTimer(*this); }
 
 void Timer::setInterval(int v) {
   interval_ = v;
   form().app().restartTimer(*this);
 }
 
-bool Timer::isRunning() const {
-  return enabled() && interval_ > 0 && form().isLoaded();
-}
+bool Timer::isRunning() const { return enabled() && interval_ > 0 && form().isLoaded(); }
 
 void Timer::resetOwn() {
   interval_ = 0;
   form().app().stopTimer(*this);
 }
 
-void Timer::enabledChanged() {
-  form().app().restartTimer(*this);
-}
+void Timer::enabledChanged() { form().app().restartTimer(*this); }
 
 }  // namespace forms

@@ -147,7 +147,9 @@ class Image : public Control {
   void setBorderStyle(BorderStyle v) { set(borderStyle_, v, Change::Look); }
 
  protected:
-  void resetOwn() override { picture_ = {}, stretch_ = false, borderStyle_ = BorderStyle::None; }
+  void resetOwn() override {
+    picture_ = {}, stretch_ = false, borderStyle_ = BorderStyle::None;
+  }
 
  private:
   void fitToPicture();
