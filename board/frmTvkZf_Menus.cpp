@@ -7,6 +7,7 @@
 #include "board/Game.h"
 #include "board/basExecute.h"
 #include "board/frmTvkZf.h"
+#include "custom/frmDiseño.h"
 #include "setup/frmInicio.h"
 #include "setup/frmMenu.h"
 #include "setup/frmNames.h"
@@ -87,8 +88,10 @@ void frmTvkZf::mnuNames_Click() {
 }
 
 // "Cambiar diseño" shows the design window beside the enabled board (or
-// brings it forward). Until that window exists the command does nothing.
-void frmTvkZf::mnuMenuColors_Click() {}
+// brings it forward when it is open).
+void frmTvkZf::mnuMenuColors_Click() {
+  game_.form<frmDiseño>().show();
+}
 
 // The first click of the double-click has already passed the turn.
 void frmTvkZf::lblPlayer1_DblClick() {
