@@ -51,8 +51,10 @@ void frmTvkZf::mnuMenuBack_Click() {
 void frmTvkZf::CerrarTablero() {
   v.SalirSinPreguntar = true;
   unload();
-  // The design window closes with the board once it exists; while the flag
-  // is set its unload leaves the focus alone.
+  // The design window closes with the board; while the flag is set its
+  // unload leaves the focus alone.
+  frmDiseño& design = game_.form<frmDiseño>();
+  if (design.isLoaded()) design.unload();
 }
 
 // "Salir": the program ends at once; no window is asked, nothing is saved.
