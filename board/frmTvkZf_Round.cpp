@@ -5,6 +5,7 @@
 #include "board/Game.h"
 #include "board/basExecute.h"
 #include "board/frmTvkZf.h"
+#include "setup/frmWord1.h"
 #include "setup/frmWord2.h"
 
 namespace trelvok {
@@ -23,9 +24,11 @@ void frmTvkZf::cmdGame_Click() {
     }
     // The phrase dialog opens over the disabled board and enables it again
     // when it closes: frmWord2 alone, frmWord1 with friends.
+    setEnabled(false);
     if (v.ModoAmigos.isFalse()) {
-      setEnabled(false);
       game_.form<frmWord2>().show();
+    } else {
+      game_.form<frmWord1>().show();
     }
   } else if (caption == "NUEVO JUEGO") {
     mnuMenuNew_Click();
@@ -111,7 +114,12 @@ void frmTvkZf::BotonNuevo() {
 // Every 10 ms while the keyboard opens: the board grows by 60 twips until it
 // is 1080 taller than at the round's start, then shows the keyboard for good.
 void frmTvkZf::tmrOpen_Timer() {
-  if (Frame1.visible()) return;
+  // In later rounds the keyboard is open already: nothing to do, and no
+  // reason to keep waking the program every 10 ms.
+  if (Frame1.visible()) {
+    tmrOpen.setEnabled(false);
+    return;
+  }
   if (height() < v.AltoRonda + 1080) setHeight(height() + 60);
   if (height() >= v.AltoRonda + 1080) {
     Frame1.setVisible(true);

@@ -68,6 +68,7 @@ TEST_F(RoundStart, TheKeyboardOpensOnceByGrowingTheBoard) {
   driver.advance(500);
   EXPECT_EQ(board.height(), 5655 + 1080);  // later rounds do not grow again
   EXPECT_TRUE(board.Frame1.visible());
+  EXPECT_FALSE(board.tmrOpen.enabled());  // and leave no timer ticking for nothing
 }
 
 TEST_F(RoundStart, WithSoundsOnTheStartSoundComesFirstAndTheOpeningWaitsForIt) {
