@@ -13,8 +13,7 @@ constexpr int kEnter = 13;
 // A character the answer may hold once upper-cased: a digit, "A" to "Z",
 // "Ñ" or a space.
 bool CaracterDeFrase(int code) {
-  return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || code == 209 ||
-         code == ' ';
+  return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || code == 209 || code == ' ';
 }
 
 }  // namespace
