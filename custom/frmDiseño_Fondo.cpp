@@ -129,8 +129,9 @@ void frmDiseño::cmdGo_MouseDown() {
 
 // ------------------------------------------------- The address bar
 
+// Applying the design state is no change of the text.
 void frmDiseño::txtDireccion_Change() {
-  ModoIr();
+  if (isLoaded()) ModoIr();
 }
 
 void frmDiseño::txtDireccion_DblClick() {
