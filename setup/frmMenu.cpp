@@ -5,6 +5,7 @@
 
 #include "board/Game.h"
 #include "board/frmTvkZf.h"
+#include "custom/frmOptions.h"
 
 namespace trelvok {
 
@@ -272,10 +273,15 @@ void frmMenu::cmdOption5_Click() {
 
 // Shows the options window and disables the menu, which that window's unload
 // enables again; when the options window fails to open, the menu stays as it
-// is. The options window is not part of the game yet, so for now the gear
-// opens nothing and must leave the menu enabled, or it could never be used
-// again.
-void frmMenu::OpenOptions() {}
+// is, enabled, and nothing is said.
+void frmMenu::OpenOptions() {
+  try {
+    game_.form<frmOptions>().show();
+  } catch (const forms::Failure&) {
+    return;
+  }
+  setEnabled(false);
+}
 
 void frmMenu::Ok() {
   basVariables& v = game_.v;

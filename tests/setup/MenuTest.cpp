@@ -3,6 +3,7 @@
 
 #include "GameFixture.h"
 #include "board/frmTvkZf.h"
+#include "custom/frmOptions.h"
 #include "setup/frmMenu.h"
 
 using forms::rgb;
@@ -89,14 +90,19 @@ std::string choiceName(const testing::TestParamInfo<Choice>& choice) {
 INSTANTIATE_TEST_SUITE_P(EachWay, MenuChoiceTest, testing::ValuesIn(kChoices), choiceName);
 
 TEST_F(MenuTest, ZeroOpensTheOptionsFromTheWindowAndFromTheBox) {
+  auto& options = game.form<trelvok::frmOptions>();
   driver.type("0");
+  EXPECT_TRUE(options.visible());
   EXPECT_TRUE(menu.visible());
-  EXPECT_TRUE(menu.enabled());
+  EXPECT_FALSE(menu.enabled());  // until the options close
   EXPECT_TRUE(driver.messages().shown().empty());
+  driver.closeBox(options);
+  EXPECT_TRUE(menu.enabled());
   focusBox();
   driver.type("0");  // consumed: the box keeps its "3"
   EXPECT_EQ(menu.cmdOption3.text(), Text("3"));
-  EXPECT_TRUE(menu.enabled());
+  EXPECT_TRUE(options.visible());
+  EXPECT_FALSE(menu.enabled());
   EXPECT_TRUE(game.v.NumJugadores.isEmpty());
 }
 
