@@ -210,7 +210,7 @@ class frmTvkZf : public forms::Form {
   // Whole-phrase answer: opens the answer box; the key filter of a phrase
   // box (returns the key's code when accepted, else 0); the judging.
   void BotonRespuesta();
-  int Verificar_Tecla(int Tecla_Presionada);
+  int Verificar_Tecla(int Tecla_Presionada) const;
   void Comparar();
 
   // New game.

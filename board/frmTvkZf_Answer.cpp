@@ -26,7 +26,7 @@ void frmTvkZf::BotonRespuesta() {
 
 // Letters, "ñ", digits and Backspace; a space only once the box holds
 // something, so that an answer never starts with one.
-int frmTvkZf::Verificar_Tecla(int Tecla_Presionada) {
+int frmTvkZf::Verificar_Tecla(int Tecla_Presionada) const {
   Text aceptadas = "1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZabcdefghijklmnñopqrstuvwxyz";
   if (!txtWord.text().empty()) aceptadas += " ";
   aceptadas += Text::fromCode(kBackspace);
