@@ -174,10 +174,17 @@ TEST_F(OptionsSaveTest, OpeningOnTheRawPageSelectsNothingUntilAPageIsChosenAgain
   open();  // back on "LIBRE": the page came up before the lines were read
   EXPECT_EQ(options.List1.listIndex(), -1);
   EXPECT_EQ(options.txtChange.text(), Text(""));
+  driver.click(options.txtChange);
+  driver.type("Z");  // replaces the whole line chosen last
+  EXPECT_EQ(rawLines()[14], "Z");
+  EXPECT_EQ(options.List1.listIndex(), 14);
+  driver.closeBox(options);
+
+  open();
   choosePage(0);
   choosePage(3);
   EXPECT_EQ(options.List1.listIndex(), 14);
-  EXPECT_EQ(options.txtChange.text(), Text("ANA"));
+  EXPECT_EQ(options.txtChange.text(), Text("ANA"));  // the close box dropped the edit
 }
 
 TEST_F(OptionsSaveTest, EachSaveUsesOnlyItsOwnPage) {
