@@ -147,9 +147,7 @@ class Image : public Control {
   void setBorderStyle(BorderStyle v) { set(borderStyle_, v, Change::Look); }
 
  protected:
-  void resetOwn() override {
-    picture_ = {}, stretch_ = false, borderStyle_ = BorderStyle::None;
-  }
+  void resetOwn() override { picture_ = {}, stretch_ = false, borderStyle_ = BorderStyle::None; }
 
  private:
   void fitToPicture();
@@ -241,15 +239,12 @@ class CommandButton : public Control {
   Picture picture_;
 };
 
-// Check box (value 0 unticked, 1 ticked, 2 greyed) and option button.
-class CheckBox : public Control {
+// What check boxes and option buttons share: a caption beside the tick, or
+// a toggle button face when the style is Graphical.
+class ToggleControl : public Control {
  public:
   using Control::Control;
-  ControlKind kind() const override { return ControlKind::CheckBox; }
 
-  int value() const { return value_; }
-  // Raises Click when the tick changes, also while disabled.
-  void setValue(int v);
   const Text& caption() const { return caption_; }
   void setCaption(const Text& v) { set(caption_, v, Change::Content); }
   ButtonStyle style() const { return style_; }  // Graphical: drawn as a toggle button
@@ -263,12 +258,11 @@ class CheckBox : public Control {
 
  protected:
   void resetOwn() override {
-    value_ = 0, caption_ = {}, style_ = ButtonStyle::Standard;
+    caption_ = {}, style_ = ButtonStyle::Standard;
     backColor_ = rgb(236, 233, 216), foreColor_ = colors::black, font_ = {};
   }
 
  private:
-  int value_ = 0;
   Text caption_;
   ButtonStyle style_ = ButtonStyle::Standard;
   Color backColor_ = rgb(236, 233, 216);
@@ -276,39 +270,44 @@ class CheckBox : public Control {
   Font font_;
 };
 
-class OptionButton : public Control {
+// Check box: value 0 unticked, 1 ticked, 2 greyed.
+class CheckBox : public ToggleControl {
  public:
-  using Control::Control;
+  using ToggleControl::ToggleControl;
+  ControlKind kind() const override { return ControlKind::CheckBox; }
+
+  int value() const { return value_; }
+  // Raises Click when the tick changes, also while disabled.
+  void setValue(int v);
+
+ protected:
+  void resetOwn() override {
+    ToggleControl::resetOwn();
+    value_ = 0;
+  }
+
+ private:
+  int value_ = 0;
+};
+
+class OptionButton : public ToggleControl {
+ public:
+  using ToggleControl::ToggleControl;
   ControlKind kind() const override { return ControlKind::OptionButton; }
 
   bool value() const { return value_; }
   // Selecting clears the other option buttons of the container and raises
   // Click; clearing raises nothing.
   void setValue(bool v);
-  const Text& caption() const { return caption_; }
-  void setCaption(const Text& v) { set(caption_, v, Change::Content); }
-  ButtonStyle style() const { return style_; }
-  void setStyle(ButtonStyle v) { set(style_, v, Change::Look); }
-  Color backColor() const { return backColor_; }
-  void setBackColor(Color v) { set(backColor_, v, Change::Look); }
-  Color foreColor() const { return foreColor_; }
-  void setForeColor(Color v) { set(foreColor_, v, Change::Look); }
-  const Font& font() const { return font_; }
-  void setFont(const Font& v) { set(font_, v, Change::Look); }
 
  protected:
   void resetOwn() override {
-    value_ = false, caption_ = {}, style_ = ButtonStyle::Standard;
-    backColor_ = rgb(236, 233, 216), foreColor_ = colors::black, font_ = {};
+    ToggleControl::resetOwn();
+    value_ = false;
   }
 
  private:
   bool value_ = false;
-  Text caption_;
-  ButtonStyle style_ = ButtonStyle::Standard;
-  Color backColor_ = rgb(236, 233, 216);
-  Color foreColor_ = colors::black;
-  Font font_;
 };
 
 // Items with one selection; shared by list boxes and pick-from-list combos.
