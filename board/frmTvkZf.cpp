@@ -71,6 +71,35 @@ frmTvkZf::frmTvkZf(Game& game) : Form(game.app, "frmTvkZf"), game_(game), v(game
   txtTheme.onLostFocus = [this] { txtTheme_LostFocus(); };
   txtTheme.onDblClick = [this] { txtTheme_DblClick(); };
   txtTheme.onKeyPress = [this](int& KeyAscii) { txtTheme_KeyPress(KeyAscii); };
+
+  // Help page and About box.
+  mnuHelpAyuda.onClick = [this] { mnuHelpAyuda_Click(); };
+  mnuHelpAbout.onClick = [this] { mnuHelpAbout_Click(); };
+
+  // Hover and press feedback: every pointer move over the board first puts
+  // the hover colours back, then paints the control under the pointer.
+  auto colorFall = [this](const forms::MouseEvent&) { ColorFall(); };
+  onMouseMove = colorFall;
+  lblMono.onMouseMove = colorFall;
+  for (int n = 1; n <= 8; ++n)
+    lblStrike(n).onMouseMove = colorFall;
+  imgFondo.onMouseMove = [this](const forms::MouseEvent&) { imgFondo_MouseMove(); };
+  cmdGame.onMouseMove = [this](const forms::MouseEvent&) { cmdGame_MouseMove(); };
+  lblPlayer1.onMouseMove = [this](const forms::MouseEvent&) { lblPlayer_MouseMove(); };
+  lblPlayer2.onMouseMove = [this](const forms::MouseEvent&) { lblPlayer_MouseMove(); };
+  txtTheme.onMouseMove = [this](const forms::MouseEvent&) { lblTheme_MouseMove(); };
+  lblTheme.onMouseMove = [this](const forms::MouseEvent&) { lblTheme_MouseMove(); };
+  lblScore.onMouseMove = [this](const forms::MouseEvent&) { lblScore_MouseMove(); };
+  for (forms::Label& key : cmd.all()) {
+    key.onMouseMove = [this, Index = key.index()](const forms::MouseEvent&) {
+      cmd_MouseMove(Index);
+    };
+    key.onMouseDown = [this, Index = key.index()](const forms::MouseEvent&) {
+      cmd_MouseDown(Index);
+    };
+  }
+  cmdVoz.onMouseDown = [this](const forms::MouseEvent&) { cmdVoz_MouseDown(); };
+  cmdVoz.onMouseUp = [this](const forms::MouseEvent&) { cmdVoz_MouseUp(); };
 }
 
 bool frmTvkZf::RondaEnCurso() const {

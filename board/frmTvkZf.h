@@ -27,7 +27,9 @@ class Game;
 // flashes; _Figure.cpp the gallows figure and the death; _Win.cpp the win
 // test and the turn; _Points.cpp the points of a round and the score count;
 // _Menus.cpp the menus, the pop-up menu, the shortcuts and the status text;
-// _Answer.cpp the whole-phrase answer; _Theme.cpp the theme bar editor.
+// _Answer.cpp the whole-phrase answer; _Theme.cpp the theme bar editor;
+// _Hover.cpp the hover and press feedback; _Help.cpp the help page and the
+// About box.
 class frmTvkZf : public forms::Form {
  public:
   explicit frmTvkZf(Game& game);
@@ -226,6 +228,15 @@ class frmTvkZf : public forms::Form {
   void ConfLoad();
   void Reproducir_Sonido(const std::vector<std::uint8_t>& sonido);
 
+  // Hover feedback: every hover colour back to its base colour, and the
+  // colours of key i at rest and under the pointer.
+  void ColorFall();
+  static forms::Color ColorTeclaReposo(int index);
+  static forms::Color ColorTeclaHover(int index);
+
+  // The help page that "Ver la Ayuda" opens.
+  static const char* const kPaginaAyuda;
+
  protected:
   void design() override;
 
@@ -318,6 +329,22 @@ class frmTvkZf : public forms::Form {
   void txtTheme_LostFocus();
   void txtTheme_DblClick();
   void txtTheme_KeyPress(int& KeyAscii);
+
+  // Hover and press feedback.
+  void PintarBarraTema(forms::Color color);
+  void imgFondo_MouseMove();
+  void cmdGame_MouseMove();
+  void lblPlayer_MouseMove();
+  void lblTheme_MouseMove();
+  void lblScore_MouseMove();
+  void cmd_MouseMove(int Index);
+  void cmd_MouseDown(int Index);
+  void cmdVoz_MouseDown();
+  void cmdVoz_MouseUp();
+
+  // Help page and About box.
+  void mnuHelpAyuda_Click();
+  void mnuHelpAbout_Click();
 };
 
 }  // namespace trelvok
