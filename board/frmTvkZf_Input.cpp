@@ -53,9 +53,7 @@ void frmTvkZf::cmd_Click(int Index) {
   }
 
   // Back to the key's resting colour, clearing its hover colour.
-  bool vowel = Index == 1 || Index == 5 || Index == 9 || Index == 16 || Index == 22;
-  bool digit = Index >= 28 && Index <= 37;
-  key.setBackColor(vowel ? rgb(224, 224, 224) : digit ? rgb(192, 192, 192) : rgb(255, 255, 255));
+  key.setBackColor(ColorTeclaReposo(Index));
   v.LetraActual = key.caption();
   BotonIntro();
 }
