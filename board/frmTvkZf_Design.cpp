@@ -75,8 +75,7 @@ void frmTvkZf::design() {
 }
 
 forms::Picture frmTvkZf::ResourcePicture(int id) const {
-  auto bytes = app().resource("PICTURE", id);
-  return forms::Picture::fromBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  return app().resourcePicture(id);
 }
 
 void frmTvkZf::DesignWindow() {

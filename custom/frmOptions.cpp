@@ -16,11 +16,6 @@ using namespace options_look;
 
 namespace {
 
-forms::Picture pictureResource(const forms::App& app, int id) {
-  auto bytes = app.resource("PICTURE", id);
-  return forms::Picture::fromBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-}
-
 struct CaptionRow {
   int top;
   const char* caption;
@@ -91,7 +86,7 @@ void frmOptions::design() {
   move(11700, 2490);
   setWidth(6855);
   setHeight(4095);
-  setIcon(pictureResource(app(), 201));
+  setIcon(app().resourcePicture(201));
 
   lstOptions.move(120, 120, 1695, 3270);
   lstOptions.setFont(rounded(12));
@@ -115,11 +110,11 @@ void frmOptions::design() {
   imgCheck0.move(600, 240, 375, 375);
   imgCheck0.setStretch(true);
   imgCheck0.setVisible(false);
-  imgCheck0.setPicture(pictureResource(app(), kUntickedPicture));
+  imgCheck0.setPicture(app().resourcePicture(kUntickedPicture));
   imgCheck1.move(240, 240, 375, 375);
   imgCheck1.setStretch(true);
   imgCheck1.setVisible(false);
-  imgCheck1.setPicture(pictureResource(app(), kTickedPicture));
+  imgCheck1.setPicture(app().resourcePicture(kTickedPicture));
 
   for (int n = 0; n <= 12; ++n) {
     const CaptionRow& row = kCaptions[static_cast<std::size_t>(n)];

@@ -53,9 +53,25 @@ std::span<const std::uint8_t> App::resource(std::string_view type, int id) const
   return *found;
 }
 
-double App::rnd() { return services_.random->next(); }
-void App::randomize() { services_.random->reseed(); }
-std::int64_t App::nowMs() const { return services_.clock->nowMs(); }
+Picture App::resourcePicture(int id) {
+  Picture& cached = pictures_[id];
+  if (cached.empty()) {
+    auto bytes = resource("PICTURE", id);
+    cached = Picture::fromBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    if (cached.empty()) throw Failure("Resource is not a picture: PICTURE " + std::to_string(id));
+  }
+  return cached;
+}
+
+double App::rnd() {
+  return services_.random->next();
+}
+void App::randomize() {
+  services_.random->reseed();
+}
+std::int64_t App::nowMs() const {
+  return services_.clock->nowMs();
+}
 
 void App::dispatch(const std::function<void()>& event) {
   if (ended_) return;
@@ -73,9 +89,8 @@ void App::dispatch(const std::function<void()>& event) {
 void App::fatal(const std::string& message) {
   if (ended_) return;
   if (services_.messages) {
-    services_.messages->show(
-        {Text::fromUtf8("Error en tiempo de ejecución:\n" + message), MsgIcon::Critical,
-         MsgButtons::Ok, title_});
+    services_.messages->show({Text::fromUtf8("Error en tiempo de ejecución:\n" + message),
+                              MsgIcon::Critical, MsgButtons::Ok, title_});
   }
   closeAll();
 }

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "forms/Failure.h"
+#include "forms/Picture.h"
 #include "forms/Resources.h"
 #include "forms/Scheduler.h"
 #include "forms/Services.h"
@@ -56,6 +58,9 @@ class App {
                    MsgButtons buttons = MsgButtons::Ok, const Text& caption = {});
   // A "CUSTOM" (or other) resource as bytes; throws Failure when missing.
   std::span<const std::uint8_t> resource(std::string_view type, int id) const;
+  // A "PICTURE" resource, decoded once and shared by every window that
+  // shows it; throws Failure when missing or not a picture.
+  Picture resourcePicture(int id);
   double rnd();
   void randomize();
   std::int64_t nowMs() const;
@@ -99,6 +104,7 @@ class App {
   void fatal(const std::string& message);
 
   AppServices services_;
+  std::map<int, Picture> pictures_;
   std::unique_ptr<RandomSource> ownRandom_;
   std::unique_ptr<Clock> ownClock_;
   Text title_;

@@ -69,9 +69,7 @@ void frmInicio::design() {
 
   Image1.setStretch(true);
   Image1.move(1200, 600, 1815, 1695);
-  auto emblem = game_.app.resource("PICTURE", 204);
-  Image1.setPicture(
-      forms::Picture::fromBytes(std::vector<std::uint8_t>(emblem.begin(), emblem.end())));
+  Image1.setPicture(game_.app.resourcePicture(204));
 }
 
 void frmInicio::Form_Load() {

@@ -22,11 +22,6 @@ constexpr forms::Color kGreen = forms::rgb(20, 180, 30);
 constexpr forms::Color kLegendBlue = forms::rgb(0, 120, 250);
 constexpr const char* kFontName = "Arial Rounded MT Bold";
 
-forms::Picture pictureResource(const forms::App& app, int id) {
-  auto bytes = app.resource("PICTURE", id);
-  return forms::Picture::fromBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-}
-
 void designTile(forms::Label& tile, int left, const forms::Text& caption) {
   tile.move(left, 600, 1095, 1095);
   tile.setCaption(caption);
@@ -57,7 +52,7 @@ void frmMenu::design() {
   setWidth(5190);
   setHeight(2415);
   setCentred(true);
-  setIcon(pictureResource(app(), 201));
+  setIcon(app().resourcePicture(201));
 
   lblMenu.move(240, 120, 4695, 495);
   lblMenu.setCaption("¿Cuántos jugadores jugarán?");
@@ -82,11 +77,11 @@ void frmMenu::design() {
   imgGear1.setStretch(true);
   imgGear1.move(0, 0, 255, 255);
   imgGear1.setVisible(false);
-  imgGear1.setPicture(pictureResource(app(), 205));
+  imgGear1.setPicture(app().resourcePicture(205));
   imgGear2.setStretch(true);
   imgGear2.move(0, 240, 255, 255);
   imgGear2.setVisible(false);
-  imgGear2.setPicture(pictureResource(app(), 206));
+  imgGear2.setPicture(app().resourcePicture(206));
 
   cmdOption3.move(2640, 600, 1095, 1095);
   cmdOption3.setVisible(false);

@@ -101,9 +101,7 @@ void frmNames::design() {
   cmdOk.setCaption("GUARDAR");
   cmdOk.setFont(rounded(12));
   cmdChange.move(4080, 5520, 495, 495);
-  auto arrows = app().resource("PICTURE", 207);
-  cmdChange.setPicture(
-      forms::Picture::fromBytes(std::vector<std::uint8_t>(arrows.begin(), arrows.end())));
+  cmdChange.setPicture(app().resourcePicture(207));
   cmdChange.setToolTip(" Cambiar Posiciones ");
 
   // The first name box comes first, so it has the focus when the dialog

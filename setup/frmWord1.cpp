@@ -82,8 +82,7 @@ void frmWord1::design() {
   setSizing(forms::FormSizing::ClientSize);
   setWidth(9135);
   setHeight(2175);
-  auto icon = app().resource("PICTURE", 201);
-  setIcon(forms::Picture::fromBytes(std::vector<std::uint8_t>(icon.begin(), icon.end())));
+  setIcon(app().resourcePicture(201));
 
   Label1.move(120, 105, 1695, 270);
   Label1.setCaption("LA FRASE ES:");
@@ -182,9 +181,7 @@ void frmWord1::design() {
   }
   cmdOther.move(7200, 1680, 615, 375);
   cmdOther.setBackColor(forms::colors::white);
-  auto arrows = app().resource("PICTURE", 207);
-  cmdOther.setPicture(
-      forms::Picture::fromBytes(std::vector<std::uint8_t>(arrows.begin(), arrows.end())));
+  cmdOther.setPicture(app().resourcePicture(207));
   cmdOther.setToolTip(" Otra Frase ");
   for (forms::CommandButton* hidden : {&cmdIzq, &cmdDer, &cmdOther}) {
     hidden->setVisible(false);

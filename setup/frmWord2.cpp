@@ -48,8 +48,7 @@ void frmWord2::design() {
   setSizing(forms::FormSizing::ClientSize);
   setWidth(9015);
   setHeight(1575);
-  auto icon = app().resource("PICTURE", 201);
-  setIcon(forms::Picture::fromBytes(std::vector<std::uint8_t>(icon.begin(), icon.end())));
+  setIcon(app().resourcePicture(201));
 
   Shape1.move(0, 0, 9015, 975);
   Shape1.setBackStyle(forms::BackStyle::Opaque);
@@ -104,9 +103,7 @@ void frmWord2::design() {
   cmdDer.setToolTip(" Derecha ");
   cmdOther.move(7080, 1080, 615, 375);
   cmdOther.setBackColor(forms::colors::white);
-  auto arrows = app().resource("PICTURE", 207);
-  cmdOther.setPicture(
-      forms::Picture::fromBytes(std::vector<std::uint8_t>(arrows.begin(), arrows.end())));
+  cmdOther.setPicture(app().resourcePicture(207));
   cmdOther.setToolTip(" Otra Frase ");
   cmdOk.move(7800, 1080, 1095, 375);
   cmdOk.setCaption("OK");
