@@ -1,21 +1,17 @@
 // The whole-phrase answer: the answer box, its key filter and the judging of
 // the typed phrase, which saves or hangs the player at once.
 #include "board/Game.h"
+#include "board/PhraseCharacters.h"
 #include "board/frmTvkZf.h"
 
 namespace trelvok {
 
 namespace {
 
-constexpr int kBackspace = 8;
 constexpr int kEnter = 13;
 
 // A character the answer may hold once upper-cased: a digit, "A" to "Z",
 // "Ñ" or a space.
-bool CaracterDeFrase(int code) {
-  return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || code == 209 || code == ' ';
-}
-
 }  // namespace
 
 void frmTvkZf::BotonRespuesta() {
@@ -27,13 +23,7 @@ void frmTvkZf::BotonRespuesta() {
 // Letters, "ñ", digits and Backspace; a space only once the box holds
 // something, so that an answer never starts with one.
 int frmTvkZf::Verificar_Tecla(int Tecla_Presionada) const {
-  Text aceptadas = "1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZabcdefghijklmnñopqrstuvwxyz";
-  if (!txtWord.text().empty()) aceptadas += " ";
-  aceptadas += Text::fromCode(kBackspace);
-
-  Text tecla = Text::fromCode(Tecla_Presionada);
-  if (tecla.empty() || !aceptadas.contains(tecla)) return 0;
-  return Tecla_Presionada;
+  return FiltrarTeclaDeFrase(Tecla_Presionada, txtWord.text());
 }
 
 void frmTvkZf::txtWord_KeyPress(int& KeyAscii) {
@@ -69,8 +59,7 @@ void frmTvkZf::cmdOk_Click() {
     if (!CaracterDeFrase(respuesta.code(i))) rechazada = true;
   }
   if (rechazada) {
-    app().msgBox("Espere, hay mínimo un símbolo o letra con acento, revise si los hay y quítelos.",
-                 forms::MsgIcon::Exclamation, forms::MsgButtons::Ok);
+    app().msgBox(kMensajeSimbolos, forms::MsgIcon::Exclamation, forms::MsgButtons::Ok);
     return;
   }
 

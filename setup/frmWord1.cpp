@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/Game.h"
+#include "board/PhraseCharacters.h"
 #include "board/basExecute.h"
 #include "board/frmTvkZf.h"
 
@@ -19,8 +20,6 @@ constexpr forms::Color kPanelBlue = rgb(0, 80, 230);
 constexpr forms::Color kThemeText = rgb(0, 0, 64);
 
 constexpr int kCodeEnter = 13;
-constexpr int kCodeBackspace = 8;
-constexpr int kCodeUpperEnye = 209;  // "Ñ" in Windows-1252
 
 const Text kNoTheme = "(Ninguno)";
 
@@ -29,11 +28,6 @@ forms::Font rounded(double size, bool bold = false) {
 }
 
 // A phrase the board can lay out: capitals, "Ñ", digits and spaces only.
-bool playableCharacter(int code) {
-  return code == ' ' || code == kCodeUpperEnye || (code >= 'A' && code <= 'Z') ||
-         (code >= '0' && code <= '9');
-}
-
 Text themeCaption(const Text& theme) {
   return theme.empty() ? Text("Tema: (Ninguno)") : Text("Tema: ") + theme;
 }
@@ -331,11 +325,9 @@ void frmWord1::cmdOk_Click() {
   const Text phrase = txtWord.text();
   int spaces = 0;
   for (std::size_t i = 0; i < phrase.length(); ++i) {
-    if (!playableCharacter(phrase.code(i))) {
+    if (!CaracterDeFrase(phrase.code(i))) {
       messageOpen_ = true;
-      app().msgBox(
-          "Espere, hay mínimo un símbolo o letra con acento, revise si los hay y quítelos.",
-          forms::MsgIcon::Exclamation);
+      app().msgBox(kMensajeSimbolos, forms::MsgIcon::Exclamation);
       messageOpen_ = false;
       return;
     }
@@ -430,13 +422,7 @@ void frmWord1::txtWord_KeyPress(int& KeyAscii) {
 }
 
 int frmWord1::Verificar_Tecla(int Tecla_Presionada) const {
-  static const Text kFirst = "1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZabcdefghijklmnñopqrstuvwxyz";
-  if (Tecla_Presionada == kCodeBackspace) return Tecla_Presionada;
-  // A phrase never begins with a space.
-  const Text accepted = txtWord.text().empty() ? kFirst : kFirst + Text(" ");
-  const Text key = Text::fromCode(Tecla_Presionada);
-  if (key.empty() || !accepted.contains(key)) return 0;
-  return Tecla_Presionada;
+  return FiltrarTeclaDeFrase(Tecla_Presionada, txtWord.text());
 }
 
 void frmWord1::cmdOk_MouseMove() {
