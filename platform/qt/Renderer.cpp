@@ -71,8 +71,11 @@ void Renderer::focusChanged(forms::Form& form, forms::Control* control) {
   if (FormWindow* window = windowOf(form)) window->focusControl(control);
 }
 
+// A window that the desktop has just activated is not asked again: with two
+// windows open, answering each late activation with a fresh request would
+// hand the activation back and forth between them for ever.
 void Renderer::formActivated(forms::Form& form) {
-  if (FormWindow* window = windowOf(form)) {
+  if (FormWindow* window = windowOf(form); window && !window->isActiveWindow()) {
     window->raise();
     window->activateWindow();
   }

@@ -236,3 +236,29 @@ TEST_F(Input, WindowlessControlsShowTheirTooltips) {
   EXPECT_EQ(QToolTip::text(), " Rojo ");
   QToolTip::hideText();
 }
+
+// Two windows shown one after the other, before the desktop has answered
+// the first activation: the last one ends up active, and the two do not
+// keep handing the activation back and forth.
+TEST_F(Input, TwoWindowsShownTogetherSettleOnTheLastOne) {
+  struct Side : forms::Form {
+    using Form::Form;
+    forms::TextBox box{*this, "box"};
+    void design() override {
+      setWidth(3000);
+      setHeight(2000);
+      box.move(120, 120, 2000, 300);
+    }
+  };
+  Side first{app, "frmFirst"}, second{app, "frmSecond"};
+  app.dispatch([&] { first.show(); });
+  app.dispatch([&] { second.show(); });
+  for (int i = 0; i < 5; ++i)
+    QCoreApplication::processEvents();
+  EXPECT_EQ(app.activeForm(), &second);
+  app.dispatch([&] {
+    second.unload();
+    first.unload();
+  });
+  QCoreApplication::processEvents();
+}
