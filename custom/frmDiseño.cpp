@@ -26,11 +26,6 @@ forms::Font rounded(double size) {
   return forms::Font{"Arial Rounded MT Bold", size};
 }
 
-forms::Picture resourcePicture(const forms::App& app, int id) {
-  auto bytes = app.resource("PICTURE", id);
-  return forms::Picture::fromBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-}
-
 void filled(forms::Shape& s, int left, int top, int width, int height) {
   s.move(left, top, width, height);
   s.setBackStyle(BackStyle::Opaque);
@@ -97,7 +92,7 @@ void frmDiseño::design() {
   setSizing(forms::FormSizing::ClientSize);
   setWidth(8895);
   setHeight(3855);
-  setIcon(resourcePicture(app(), 201));
+  setIcon(app().resourcePicture(201));
 
   Image1.move(0, 0, 8895, 3855);
   Image1.setStretch(true);
@@ -128,13 +123,13 @@ void frmDiseño::design() {
   // the refresh picture and in neither of its two modes.
   cmdGo.move(8280, 120, 495, 495);
   cmdGo.setStretch(true);
-  cmdGo.setPicture(resourcePicture(app(), kPictureRefresh));
+  cmdGo.setPicture(app().resourcePicture(kPictureRefresh));
   Shape6.move(8280, 120, 495, 495);
   imgAct.move(9000, 720, 495, 495);
-  imgAct.setPicture(resourcePicture(app(), kPictureRefresh));
+  imgAct.setPicture(app().resourcePicture(kPictureRefresh));
   imgAct.setVisible(false);
   imgGo.move(9000, 120, 495, 495);
-  imgGo.setPicture(resourcePicture(app(), kPictureGo));
+  imgGo.setPicture(app().resourcePicture(kPictureGo));
   imgGo.setVisible(false);
   filled(shpWeb, 120, 120, 8175, 495);
 

@@ -30,6 +30,8 @@ constexpr EmbeddedPicture kPictures[] = {
     {207, 45, 37, true},    // redraw button of the phrase dialogs
     {209, 33, 33, true},    // option unticked
     {210, 33, 33, true},    // option ticked
+    {211, 33, 33, true},    // design window: go to the typed folder
+    {212, 33, 33, true},    // design window: refresh the lists
 };
 
 TEST(Pictures, EachIsEmbeddedWithItsPixelSize) {
