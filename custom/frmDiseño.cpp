@@ -123,7 +123,10 @@ void frmDiseño::design() {
   // the refresh picture and in neither of its two modes.
   cmdGo.move(8280, 120, 495, 495);
   cmdGo.setStretch(true);
-  cmdGo.setPicture(app().resourcePicture(kPictureRefresh));
+  // A load of its own: equal to neither of the two pictures it switches to.
+  auto refresh = app().resource("PICTURE", kPictureRefresh);
+  cmdGo.setPicture(
+      forms::Picture::fromBytes(std::vector<std::uint8_t>(refresh.begin(), refresh.end())));
   Shape6.move(8280, 120, 495, 495);
   imgAct.move(9000, 720, 495, 495);
   imgAct.setPicture(app().resourcePicture(kPictureRefresh));
