@@ -168,7 +168,8 @@ void FormWindow::fillMenu(QMenu* qmenu, const forms::Menu& menu) {
 void FormWindow::syncAction(const forms::Menu& menu) {
   QAction* action = actions_.at(&menu);
   action->setSeparator(menu.isSeparator());
-  action->setText(actionText(menu));
+  // A separator with text is drawn as a titled section showing the "-".
+  action->setText(menu.isSeparator() ? QString() : actionText(menu));
   action->setCheckable(menu.checked());
   action->setChecked(menu.checked());
   action->setEnabled(menu.enabled());

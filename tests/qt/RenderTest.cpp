@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QScreen>
@@ -140,6 +141,11 @@ TEST_F(Render, MenusShowTheirItemsSeparatorsChecksAndShortcutTexts) {
   EXPECT_TRUE(items[0]->shortcut().isEmpty());  // the run time handles the key
   EXPECT_TRUE(items[1]->isSeparator());
   EXPECT_EQ(items[2]->text(), "Mostrar sonidos\tCtrl+S");
+  // A separator is a thin line, not a row showing its "-" caption.
+  EXPECT_TRUE(items[1]->text().isEmpty());
+  QMenu* file = top[0]->menu();
+  file->adjustSize();
+  EXPECT_LT(file->actionGeometry(items[1]).height(), file->actionGeometry(items[0]).height() / 2);
 
   app.dispatch([&] {
     form.mnuSound.setChecked(true);
