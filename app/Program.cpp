@@ -8,7 +8,7 @@ namespace trelvok {
 Program::Program(int& argc, char** argv, std::filesystem::path configFile)
     : platform(argc, argv),
       app(forms::AppServices{&platform.messages(), &sound, &platform.desktop(), nullptr,
-                             &platform.clock(), trelvokResources()}),
+                             &platform.clock(), trelvokResources(), &platform.clipboard()}),
       game(app, std::move(configFile)) {
   platform.attach(app);
 }

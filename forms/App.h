@@ -31,6 +31,7 @@ struct AppServices {
   RandomSource* random = nullptr;
   Clock* clock = nullptr;
   std::span<const ResourceEntry> resources;
+  Clipboard* clipboard = nullptr;
 };
 
 // The run time of one program: its windows, the keyboard focus, the timers,

@@ -10,7 +10,9 @@
 
 namespace forms {
 
-std::filesystem::path toPath(const Text& text) { return std::filesystem::path(text.toUtf8()); }
+std::filesystem::path toPath(const Text& text) {
+  return std::filesystem::path(text.toUtf8());
+}
 
 Text fromPath(const std::filesystem::path& path) {
   std::u8string s = path.u8string();
@@ -78,28 +80,64 @@ Text TextBox::displayText() const {
 }
 
 void TextBox::typeCharacter(int code) {
-  if (locked_) return;
-  std::size_t start = static_cast<std::size_t>(selStart_);
-  std::size_t length = static_cast<std::size_t>(selLength_);
-  Text before = text_.substr(0, start);
-  Text after = text_.substr(start + length);
-  int caret;
-  if (code == key::backspace) {
-    if (length == 0) {
-      if (start == 0) return;
-      before = before.substr(0, start - 1);
-    }
-    caret = static_cast<int>(before.length());
-  } else {
-    if (code < 32 || code > 255) return;
-    if (maxLength_ > 0 && before.length() + after.length() + 1 > static_cast<std::size_t>(maxLength_)) {
+  constexpr int kCopy = 3, kPaste = 22, kCut = 24;
+  Clipboard* clipboard = form().app().services().clipboard;
+  Text selected =
+      text_.substr(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_));
+  switch (code) {
+    case kCopy:
+      if (clipboard && !selected.empty() && passwordChar_.empty()) clipboard->setText(selected);
       return;
-    }
-    before += Text::fromCode(code);
-    caret = static_cast<int>(before.length());
+    case kCut:
+      if (locked_ || !clipboard || selected.empty() || !passwordChar_.empty()) return;
+      clipboard->setText(selected);
+      replaceSelection({});
+      return;
+    case kPaste:
+      if (!locked_ && clipboard) insertText(clipboard->text());
+      return;
+    default:
+      break;
   }
-  Text updated = before + after;
-  selStart_ = caret;
+  if (locked_) return;
+  if (code == key::backspace) {
+    if (selLength_ == 0) {
+      if (selStart_ == 0) return;
+      --selStart_;
+      selLength_ = 1;
+    }
+    replaceSelection({});
+    return;
+  }
+  if (code < 32 || code > 255) return;
+  if (maxLength_ > 0 && text_.length() - static_cast<std::size_t>(selLength_) + 1 >
+                            static_cast<std::size_t>(maxLength_)) {
+    return;
+  }
+  replaceSelection(Text::fromCode(code));
+}
+
+void TextBox::insertText(const Text& text) {
+  if (locked_) return;
+  Text piece;
+  for (std::size_t i = 0; i < text.length(); ++i) {
+    if (text.code(i) >= 32) piece += text.at(i);  // one line: no line ends or tabs
+  }
+  if (maxLength_ > 0) {
+    std::size_t room = static_cast<std::size_t>(maxLength_) -
+                       std::min(static_cast<std::size_t>(maxLength_),
+                                text_.length() - static_cast<std::size_t>(selLength_));
+    piece = piece.substr(0, room);
+  }
+  if (piece.empty() && selLength_ == 0) return;
+  replaceSelection(piece);
+}
+
+void TextBox::replaceSelection(const Text& with) {
+  std::size_t start = static_cast<std::size_t>(selStart_);
+  Text updated =
+      text_.substr(0, start) + with + text_.substr(start + static_cast<std::size_t>(selLength_));
+  selStart_ = static_cast<int>(start + with.length());
   selLength_ = 0;
   if (updated == text_) {
     changed(Change::Content);
@@ -160,7 +198,8 @@ void ListControl::addItem(const Text& item, int index) {
 }
 
 void ListControl::removeItem(int index) {
-  if (index < 0 || index >= listCount()) throw Failure("Invalid argument (RemoveItem " + name() + ")");
+  if (index < 0 || index >= listCount())
+    throw Failure("Invalid argument (RemoveItem " + name() + ")");
   items_.erase(items_.begin() + index);
   if (listIndex_ == index) {
     listIndex_ = -1;
@@ -178,7 +217,8 @@ void ListControl::clear() {
 }
 
 void ListControl::setListIndex(int v) {
-  if (v < -1 || v >= listCount()) throw Failure("Invalid property value (ListIndex " + name() + ")");
+  if (v < -1 || v >= listCount())
+    throw Failure("Invalid property value (ListIndex " + name() + ")");
   if (v == listIndex_) return;
   listIndex_ = v;
   changed(Change::Content);
@@ -195,8 +235,7 @@ namespace {
 
 bool lessNoCase(const Text& a, const Text& b) {
   return std::lexicographical_compare(
-      a.bytes().begin(), a.bytes().end(), b.bytes().begin(), b.bytes().end(),
-      [](char x, char y) {
+      a.bytes().begin(), a.bytes().end(), b.bytes().begin(), b.bytes().end(), [](char x, char y) {
         return upperCode(static_cast<unsigned char>(x)) < upperCode(static_cast<unsigned char>(y));
       });
 }
@@ -306,20 +345,26 @@ void FileListBox::refresh() {
 Timer::Timer(Container& container, std::string name, int index)
     : Control(container, std::move(name), index) {}
 
-Timer::~Timer() { form().app().stopTimer(*this); }
+Timer::~Timer() {
+  form().app().stopTimer(*this);
+}
 
 void Timer::setInterval(int v) {
   interval_ = v;
   form().app().restartTimer(*this);
 }
 
-bool Timer::isRunning() const { return enabled() && interval_ > 0 && form().isLoaded(); }
+bool Timer::isRunning() const {
+  return enabled() && interval_ > 0 && form().isLoaded();
+}
 
 void Timer::resetOwn() {
   interval_ = 0;
   form().app().stopTimer(*this);
 }
 
-void Timer::enabledChanged() { form().app().restartTimer(*this); }
+void Timer::enabledChanged() {
+  form().app().restartTimer(*this);
+}
 
 }  // namespace forms

@@ -188,8 +188,13 @@ class TextBox : public Control {
   Text displayText() const;
 
   // Typing: inserts a character at the caret (replacing the selection),
-  // within the maximum length; code 8 deletes before the caret.
+  // within the maximum length; code 8 deletes before the caret. The control
+  // characters of Ctrl+C, Ctrl+X and Ctrl+V copy, cut and paste through the
+  // desktop's clipboard.
   void typeCharacter(int code);
+  // Replaces the selection with text, cut to the maximum length, as a paste
+  // does: no KeyPress, one Change.
+  void insertText(const Text& text);
 
   std::function<void()> onChange;
 
@@ -197,6 +202,7 @@ class TextBox : public Control {
   void resetOwn() override;
 
  private:
+  void replaceSelection(const Text& with);
   Text text_;
   int selStart_ = 0, selLength_ = 0;
   int maxLength_ = 0;

@@ -59,6 +59,14 @@ class RandomSource {
   virtual void reseed() = 0;  // from the clock
 };
 
+// The desktop's clipboard, for cutting, copying and pasting in text boxes.
+class Clipboard {
+ public:
+  virtual ~Clipboard() = default;
+  virtual Text text() const = 0;
+  virtual void setText(const Text& text) = 0;
+};
+
 // Milliseconds since some fixed start; monotonic.
 class Clock {
  public:

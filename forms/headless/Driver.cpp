@@ -5,7 +5,8 @@
 namespace forms::headless {
 
 Driver::Driver(std::span<const ResourceEntry> resources)
-    : app_(AppServices{&messages_, &sound_, &desktop_, &random_, &clock_, resources}) {}
+    : app_(AppServices{&messages_, &sound_, &desktop_, &random_, &clock_, resources, &clipboard_}) {
+}
 
 void Driver::advance(std::int64_t ms) {
   std::int64_t target = clock_.nowMs() + ms;

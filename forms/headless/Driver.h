@@ -24,6 +24,7 @@ class Driver {
   RecordingSound& sound() { return sound_; }
   FakeDesktop& desktop() { return desktop_; }
   ScriptedRandom& random() { return random_; }
+  FakeClipboard& clipboard() { return clipboard_; }
 
   // Moves the virtual clock on, firing every due timer in order.
   void advance(std::int64_t ms);
@@ -65,6 +66,7 @@ class Driver {
   RecordingSound sound_;
   FakeDesktop desktop_;
   ScriptedRandom random_;
+  FakeClipboard clipboard_;
   App app_;
 };
 

@@ -27,7 +27,9 @@ class ScriptedMessages : public MessageBoxes {
 
   MsgAnswer show(const MessageRequest& request) override;
   // Answers for the next boxes, in order.
-  void answer(MsgAnswer a) { script_.push_back([a](const MessageRequest&) { return a; }); }
+  void answer(MsgAnswer a) {
+    script_.push_back([a](const MessageRequest&) { return a; });
+  }
   // A responder for the next box; it may advance the clock while the box is open.
   void answerWith(Responder r) { script_.push_back(std::move(r)); }
   // Unscripted boxes: OK for OK boxes, No for questions.
@@ -66,6 +68,15 @@ class FakeDesktop : public Desktop {
   bool openSucceeds = true;
   std::vector<Text> opened;
   std::vector<AboutInfo> abouts;
+};
+
+class FakeClipboard : public Clipboard {
+ public:
+  Text text() const override { return text_; }
+  void setText(const Text& text) override { text_ = text; }
+
+ private:
+  Text text_;
 };
 
 // Random numbers from a script, repeated from its start when used up.

@@ -4,6 +4,7 @@
 
 #include "forms/App.h"
 #include "forms/Random.h"
+#include "platform/qt/Clipboard.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/MessageBoxes.h"
 
@@ -35,6 +36,7 @@ class QtPlatform {
   forms::MessageBoxes& messages() { return messages_; }
   forms::Desktop& desktop() { return desktop_; }
   forms::Clock& clock() { return clock_; }
+  forms::Clipboard& clipboard() { return clipboard_; }
 
   // Becomes the app's observer and tells it the screen size in twips.
   void attach(forms::App& app);
@@ -47,6 +49,7 @@ class QtPlatform {
   QtMessageBoxes messages_;
   QtDesktop desktop_;
   forms::SteadyClock clock_;
+  QtClipboard clipboard_;
   std::unique_ptr<Renderer> renderer_;
   forms::App* app_ = nullptr;
   QEventLoop* loop_ = nullptr;  // while exec() runs

@@ -238,3 +238,27 @@ TEST_F(Events, EndingTheProgramLeavesTheHandlerAtOnce) {
   EXPECT_TRUE(driver.app().ended());
   EXPECT_THAT(form.log, testing::Not(testing::Contains("Unload")));
 }
+
+TEST_F(Events, ClipboardKeysCutCopyAndPasteThroughKeyPress) {
+  constexpr int kCopy = 3, kPaste = 22, kCut = 24;
+  driver.clipboard().setText("xy\r\nz!");
+  driver.typeCode(kPaste);  // one line, cut to the maximum length of 5
+  EXPECT_EQ(form.txtName.text(), forms::Text("xyz!"));
+  driver.run([&] {
+    form.txtName.setSelStart(1);
+    form.txtName.setSelLength(2);
+  });
+  driver.typeCode(kCopy);
+  EXPECT_EQ(driver.clipboard().text(), forms::Text("yz"));
+  driver.typeCode(kCut);
+  EXPECT_EQ(form.txtName.text(), forms::Text("x!"));
+  driver.clipboard().setText("abcdefgh");
+  driver.typeCode(kPaste);
+  EXPECT_EQ(form.txtName.text(), forms::Text("xabc!"));
+
+  // A KeyPress handler that drops the code drops the paste too.
+  form.txtName.onKeyPress = [](int& code) { code = 0; };
+  driver.run([&] { form.txtName.setText(""); });
+  driver.typeCode(kPaste);
+  EXPECT_EQ(form.txtName.text(), forms::Text(""));
+}

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -261,4 +263,16 @@ TEST_F(Input, TwoWindowsShownTogetherSettleOnTheLastOne) {
     first.unload();
   });
   QCoreApplication::processEvents();
+}
+
+TEST_F(Input, CtrlVPastesTheDesktopClipboardThroughKeyPress) {
+  click(150 + 300, 3300 + 200);
+  ASSERT_TRUE(form.txtName.hasFocus());
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("año"));
+  clearLog();
+  QTest::keyClick(keyTarget(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_THAT(form.log, Contains("txtName.KeyPress 22"));
+  EXPECT_EQ(form.txtName.text(), "año");
+  auto* line = static_cast<QLineEdit*>(window().widgetFor(form.txtName));
+  EXPECT_EQ(line->text(), QString::fromUtf8("año"));
 }

@@ -21,8 +21,13 @@ struct QtFixture : testing::Test {
   char name[8] = "qt";
   char* argv[2] = {name, nullptr};
   trelvok::qt::QtPlatform platform{argc, argv};
-  forms::App app{forms::AppServices{
-      &platform.messages(), nullptr, &platform.desktop(), nullptr, &platform.clock(), {}}};
+  forms::App app{forms::AppServices{&platform.messages(),
+                                    nullptr,
+                                    &platform.desktop(),
+                                    nullptr,
+                                    &platform.clock(),
+                                    {},
+                                    &platform.clipboard()}};
   ControlsForm form{app};
 
   void SetUp() override {
