@@ -296,6 +296,8 @@ CheckBoxView::CheckBoxView(forms::CheckBox& box, QWidget* parent)
   setFocusPolicy(Qt::NoFocus);
   setMouseTracking(true);
   setTristate(true);
+  // Buttons fill with the Button role; the back colour is set as Window.
+  setBackgroundRole(QPalette::Window);
   setAutoFillBackground(true);
 }
 
@@ -317,6 +319,7 @@ OptionView::OptionView(forms::OptionButton& option, QWidget* parent)
   setFocusPolicy(Qt::NoFocus);
   setMouseTracking(true);
   setAutoExclusive(false);  // the run time clears the other options itself
+  setBackgroundRole(QPalette::Window);
   setAutoFillBackground(true);
 }
 

@@ -210,3 +210,8 @@ TEST_F(Render, ASplashHasNoFrameStaysOutOfTheTaskBarAndIsCentred) {
   EXPECT_FALSE(w->windowIcon().isNull());
   app.dispatch([&] { splash.unload(); });
 }
+
+TEST_F(Render, ACheckBoxFillsItsBackColour) {
+  app.dispatch([&] { form.chkPlain.setBackColor(forms::rgb(224, 224, 224)); });
+  EXPECT_EQ(pixel(1700, 4050), qRgb(224, 224, 224));  // right of the caption
+}
