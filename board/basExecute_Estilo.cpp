@@ -24,6 +24,15 @@ forms::Color ColorCiclo(int cell) {
   return cycle[static_cast<std::size_t>((cell - 1) % 5)];
 }
 
+// A style the options window kept as a raw line may be none of the four;
+// then the cells keep whatever look they have.
+bool EstiloConocido(const basVariables& v) {
+  for (int style = 0; style <= 3; ++style) {
+    if (v.EstiloDiseno == style) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 EstiloCelda EstiloDeCelda(const basVariables& v, int cell) {
@@ -50,15 +59,17 @@ forms::Color ColorTablero(const basVariables& v) {
 void basExecute::EstiloLoad(Game& game) {
   frmTvkZf& board = game.form<frmTvkZf>();
   const forms::Color line = ColorLinea(game.v);
+  const bool paintCells = EstiloConocido(game.v);
   // Every cell, in use or not, so a hidden cell already has the style's
   // colours when a phrase reveals it. Unchanged values are not repainted.
   for (int i = 1; i <= 42; ++i) {
+    board.lnLetter(i).setBorderColor(line);
+    if (!paintCells) continue;
     EstiloCelda look = EstiloDeCelda(game.v, i);
     forms::Label& cell = board.lblLetter(i);
     cell.setBackColor(look.fondo);
     cell.setBackStyle(look.estiloFondo);
     cell.setForeColor(look.letra);
-    board.lnLetter(i).setBorderColor(line);
   }
 }
 

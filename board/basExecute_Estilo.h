@@ -22,7 +22,8 @@ struct EstiloCelda {
 };
 
 // The look of cell i (1..42) for the current style and switches; a style
-// outside 1..3 is painted as "Libre".
+// outside 1..3 looks as "Libre" here, but EstiloLoad paints cells only for
+// the four styles and leaves them alone for any other value.
 EstiloCelda EstiloDeCelda(const basVariables& v, int cell);
 // The underline's colour, in every style.
 forms::Color ColorLinea(const basVariables& v);

@@ -130,3 +130,24 @@ TEST(StyleRule, AStyleHeldAsTextCountsAsItsNumber) {
   EXPECT_TRUE(trelvok::TableroAzul(v));
   EXPECT_EQ(trelvok::EstiloDeCelda(v, 5).fondo, rgb(0, 0, 255));
 }
+
+TEST_F(LoadTest, AStyleOutsideTheFourOnlyRecoloursTheLines) {
+  writeConf(confWith({{2, "2"}}));
+  loadBoard();
+  // A raw line 2 that the options window kept is none of the four styles.
+  for (trelvok::Variant style :
+       {trelvok::Variant("7"), trelvok::Variant(2.5), trelvok::Variant(-1)}) {
+    SCOPED_TRACE(style.text().toUtf8());
+    game.v.EstiloDiseno = style;
+    game.v.LineaBlanca = true;
+    driver.run([&] { trelvok::basExecute::EstiloLoad(game); });
+    for (int i = 1; i <= 42; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(board.lblLetter(i).backColor(),
+                cycleColour(kCycle[static_cast<std::size_t>(i - 1)]));
+      EXPECT_EQ(board.lblLetter(i).backStyle(), BackStyle::Opaque);
+      EXPECT_EQ(board.lblLetter(i).foreColor(), kBlack);
+      EXPECT_EQ(board.lnLetter(i).borderColor(), kWhite);
+    }
+  }
+}
