@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "board/Game.h"
+#include "board/frmTvkZf.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "setup/WordBank.h"
@@ -83,6 +84,17 @@ void ThemeRow::drawPhrase() {
   txtWord_.setText(inBank ? v.Palabras[static_cast<std::size_t>(phrase) + 1].text() : Text());
   v.TemaFrase = lblTheme_.caption();
   dialog_.setCaption("Tema: " + v.TemaFrase.text());
+}
+
+void ReglaMismoTema(Game& game) {
+  basVariables& v = game.v;
+  v.TemaActual = v.TemaFrase.text();
+  if (v.TemaAnterior.text() == v.TemaActual.text()) {
+    v.FraseAuto = true;
+    game.form<frmTvkZf>().mnuMenuAuto.setChecked(true);
+  } else {
+    v.TemaAnterior = v.TemaActual;
+  }
 }
 
 }  // namespace trelvok

@@ -37,4 +37,9 @@ class ThemeRow {
   forms::TextBox& txtWord_;
 };
 
+// At a phrase dialog's OK, for a bank phrase: two accepted one after the
+// other under the same theme text switch automatic phrases on (and check
+// the board's "Frase automática").
+void ReglaMismoTema(Game& game);
+
 }  // namespace trelvok

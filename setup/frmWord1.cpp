@@ -359,15 +359,7 @@ void frmWord1::cmdOk_Click() {
 
   // Two bank phrases in a row under the same theme text switch automatic
   // phrases on; typed phrases neither count nor interrupt.
-  if (v.FraseAzar.isTrue()) {
-    v.TemaActual = v.TemaFrase.text();
-    if (v.TemaAnterior.text() == v.TemaActual.text()) {
-      v.FraseAuto = true;
-      board.mnuMenuAuto.setChecked(true);
-    } else {
-      v.TemaAnterior = v.TemaActual;
-    }
-  }
+  if (v.FraseAzar.isTrue()) ReglaMismoTema(game_);
 
   basExecute::FraseLoad(game_);
   unload();

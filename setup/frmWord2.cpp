@@ -164,13 +164,7 @@ void frmWord2::cmdOk_Click() {
 
   // Two phrases in a row under the same theme text switch automatic
   // phrases on.
-  v.TemaActual = v.TemaFrase.text();
-  if (v.TemaAnterior.text() == v.TemaActual.text()) {
-    v.FraseAuto = true;
-    board.mnuMenuAuto.setChecked(true);
-  } else {
-    v.TemaAnterior = v.TemaActual;
-  }
+  ReglaMismoTema(game_);
 
   basExecute::FraseLoad(game_);
   unload();
