@@ -37,17 +37,6 @@ void setColors(QWidget* w, QPalette::ColorRole back, forms::Color backColor,
   w->setPalette(pal);
 }
 
-Qt::Alignment horizontal(forms::Alignment a) {
-  switch (a) {
-    case forms::Alignment::Right:
-      return Qt::AlignRight;
-    case forms::Alignment::Center:
-      return Qt::AlignHCenter;
-    default:
-      return Qt::AlignLeft;
-  }
-}
-
 bool isNavigation(int key) {
   switch (key) {
     case Qt::Key_Left:
@@ -129,7 +118,7 @@ void TextBoxView::syncLook() {
   setColors(this, QPalette::Base, box_.backColor(), QPalette::Text, box_.foreColor());
   setFont(toQFont(box_.font()));
   setFrame(box_.borderStyle() == forms::BorderStyle::FixedSingle);
-  setAlignment(horizontal(box_.alignment()) | Qt::AlignVCenter);
+  setAlignment(toQtAlignment(box_.alignment()) | Qt::AlignVCenter);
   setReadOnly(box_.locked());
 }
 

@@ -67,4 +67,15 @@ void installFontSubstitutions() {
   QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
 }
 
+Qt::Alignment toQtAlignment(forms::Alignment a) {
+  switch (a) {
+    case forms::Alignment::Right:
+      return Qt::AlignRight;
+    case forms::Alignment::Center:
+      return Qt::AlignHCenter;
+    default:
+      return Qt::AlignLeft;
+  }
+}
+
 }  // namespace trelvok::qt

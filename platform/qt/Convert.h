@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "forms/Color.h"
+#include "forms/Controls.h"
 #include "forms/Font.h"
 #include "forms/Text.h"
 
@@ -24,6 +25,8 @@ QRect pxRect(int left, int top, int width, int height);
 
 // The desktop's selection colour for Color::highlight().
 QColor toQColor(forms::Color c);
+// The horizontal alignment of a caption or a text box's text.
+Qt::Alignment toQtAlignment(forms::Alignment a);
 
 QString toQString(const forms::Text& text);
 forms::Text fromQString(const QString& s);

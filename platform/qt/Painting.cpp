@@ -22,17 +22,6 @@ QPointF linePoint(int x, int y) {
   return QPointF(toPx(x) + 0.5, toPx(y) + 0.5);
 }
 
-Qt::Alignment alignmentOf(forms::Alignment a) {
-  switch (a) {
-    case forms::Alignment::Right:
-      return Qt::AlignRight;
-    case forms::Alignment::Center:
-      return Qt::AlignHCenter;
-    default:
-      return Qt::AlignLeft;
-  }
-}
-
 void paintLabel(QPainter& p, const forms::Label& label) {
   QRect r = boundsOf(label);
   if (label.backStyle() == forms::BackStyle::Opaque) p.fillRect(r, toQColor(label.backColor()));
@@ -47,7 +36,8 @@ void paintLabel(QPainter& p, const forms::Label& label) {
                     : QGuiApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
   p.setPen(text);
   p.setFont(toQFont(label.font()));
-  p.drawText(r, static_cast<int>(alignmentOf(label.alignment()) | Qt::AlignTop | Qt::TextWordWrap),
+  p.drawText(r,
+             static_cast<int>(toQtAlignment(label.alignment()) | Qt::AlignTop | Qt::TextWordWrap),
              toQString(label.caption()));
 }
 
