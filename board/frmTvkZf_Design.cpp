@@ -5,6 +5,7 @@
 #include <array>
 
 #include "board/Game.h"
+#include "board/Look.h"
 #include "board/frmTvkZf.h"
 
 namespace trelvok {
@@ -19,10 +20,6 @@ namespace {
 
 constexpr Color kWhite = rgb(255, 255, 255);
 constexpr Color kBlack = rgb(0, 0, 0);
-
-Font rounded(double size, bool bold = false, bool italic = false) {
-  return Font{"Arial Rounded MT Bold", size, bold, italic};
-}
 
 // A label in the board's own font; opaque unless made transparent.
 void label(forms::Label& l, int left, int top, int width, int height, double size) {

@@ -5,6 +5,7 @@
 // paints the control under the pointer, so the colours themselves are the
 // only state, and they are told apart by exact comparison.
 #include "board/Game.h"
+#include "board/Look.h"
 #include "board/basExecute.h"
 #include "board/frmTvkZf.h"
 
@@ -15,8 +16,6 @@ using forms::rgb;
 
 namespace {
 
-constexpr Color kBaseBlue = rgb(0, 80, 230);
-constexpr Color kHoverGreen = rgb(20, 180, 30);
 constexpr Color kButtonWhite = rgb(255, 255, 255);
 
 bool IsVowelKey(int index) {
@@ -39,7 +38,7 @@ Color frmTvkZf::ColorTeclaReposo(int index) {
 Color frmTvkZf::ColorTeclaHover(int index) {
   if (IsVowelKey(index)) return rgb(230, 40, 40);
   if (index == 0) return rgb(255, 0, 0);
-  return kBaseBlue;
+  return kButtonBlue;
 }
 
 // Puts every hover colour back. The player and theme bars go back only
@@ -49,11 +48,11 @@ void frmTvkZf::ColorFall() {
   cmdGame.setBackColor(kButtonWhite);
   if (v.JuegoTerminado.isFalse()) {
     if (lblPlayer1.backColor() == kHoverGreen) {
-      lblPlayer1.setBackColor(kBaseBlue);
-      lblPlayer2.setBackColor(kBaseBlue);
+      lblPlayer1.setBackColor(kButtonBlue);
+      lblPlayer2.setBackColor(kButtonBlue);
     }
-    if (txtTheme.backColor() == kHoverGreen) PintarBarraTema(kBaseBlue);
-    if (lblScore.backColor() == kHoverGreen) PintarBarraTema(kBaseBlue);
+    if (txtTheme.backColor() == kHoverGreen) PintarBarraTema(kButtonBlue);
+    if (lblScore.backColor() == kHoverGreen) PintarBarraTema(kButtonBlue);
   }
   // Hidden keys too, so that a key comes back at rest. Borders stay.
   for (forms::Label& key : cmd.all())
@@ -78,24 +77,24 @@ void frmTvkZf::imgFondo_MouseMove() {
 
 void frmTvkZf::cmdGame_MouseMove() {
   ColorFall();
-  cmdGame.setBackColor(kBaseBlue);
+  cmdGame.setBackColor(kButtonBlue);
 }
 
 void frmTvkZf::lblPlayer_MouseMove() {
   ColorFall();
-  if (lblPlayer1.backColor() == kBaseBlue) lblPlayer1.setBackColor(kHoverGreen);
-  if (lblPlayer2.backColor() == kBaseBlue) lblPlayer2.setBackColor(kHoverGreen);
+  if (lblPlayer1.backColor() == kButtonBlue) lblPlayer1.setBackColor(kHoverGreen);
+  if (lblPlayer2.backColor() == kButtonBlue) lblPlayer2.setBackColor(kHoverGreen);
   basExecute::JugadorLoad(game_);
 }
 
 void frmTvkZf::lblTheme_MouseMove() {
   ColorFall();
-  if (txtTheme.backColor() == kBaseBlue) PintarBarraTema(kHoverGreen);
+  if (txtTheme.backColor() == kButtonBlue) PintarBarraTema(kHoverGreen);
 }
 
 void frmTvkZf::lblScore_MouseMove() {
   ColorFall();
-  if (lblScore.backColor() == kBaseBlue) PintarBarraTema(kHoverGreen);
+  if (lblScore.backColor() == kButtonBlue) PintarBarraTema(kHoverGreen);
 }
 
 void frmTvkZf::cmd_MouseMove(int Index) {

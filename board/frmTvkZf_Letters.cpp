@@ -1,6 +1,7 @@
 // One guessed character applied to the round, the strike it may make, and
 // the colour flashes of the strike boxes and the player labels.
 #include "board/Game.h"
+#include "board/Look.h"
 #include "board/basExecute.h"
 #include "board/frmTvkZf.h"
 
@@ -105,7 +106,7 @@ void frmTvkZf::LuzRoja() {
 
 // The end of a flash: the resting blue with white text.
 void frmTvkZf::tmrStrike_Timer() {
-  paintBacks(*this, rgb(0, 80, 230));
+  paintBacks(*this, kButtonBlue);
   paintTexts(*this, rgb(255, 255, 255));
   tmrStrike.setEnabled(false);
 }

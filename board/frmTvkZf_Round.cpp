@@ -3,6 +3,7 @@
 #include <array>
 
 #include "board/Game.h"
+#include "board/Look.h"
 #include "board/basExecute.h"
 #include "board/frmTvkZf.h"
 #include "setup/frmWord1.h"
@@ -86,12 +87,12 @@ void frmTvkZf::BotonNuevo() {
 
   for (int n = 1; n <= 8; ++n)
     lblStrike(n).setBackColor(rgb(0, 120, 240));
-  lblPlayer1.setBackColor(rgb(0, 80, 230));
-  lblPlayer2.setBackColor(rgb(0, 80, 230));
-  lblScore.setBackColor(rgb(0, 80, 230));
-  shpTheme.setBackColor(rgb(0, 80, 230));
-  txtTheme.setBackColor(rgb(0, 80, 230));
-  lblTheme.setBackColor(rgb(0, 80, 230));
+  lblPlayer1.setBackColor(kButtonBlue);
+  lblPlayer2.setBackColor(kButtonBlue);
+  lblScore.setBackColor(kButtonBlue);
+  shpTheme.setBackColor(kButtonBlue);
+  txtTheme.setBackColor(kButtonBlue);
+  lblTheme.setBackColor(kButtonBlue);
 
   lblGame.setForeColor(rgb(0, 0, 192));
   lblTime.setForeColor(rgb(0, 0, 192));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/Game.h"
+#include "board/Look.h"
 #include "board/basExecute.h"
 #include "board/basExecute_Estilo.h"
 #include "board/frmTvkZf.h"
@@ -18,13 +19,6 @@ using forms::colors::black;
 using forms::colors::white;
 
 namespace {
-
-constexpr forms::Color kButtonBlue = rgb(0, 80, 230);
-constexpr forms::Color kHoverGreen = rgb(20, 180, 30);
-
-forms::Font rounded(double size) {
-  return forms::Font{"Arial Rounded MT Bold", size};
-}
 
 void filled(forms::Shape& s, int left, int top, int width, int height) {
   s.move(left, top, width, height);

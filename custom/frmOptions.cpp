@@ -105,7 +105,7 @@ void frmOptions::design() {
   lblSave.setAlignment(forms::Alignment::Right);
   lblSave.setForeColor(forms::colors::white);
   lblSave.setFont(rounded(20.25));
-  lblSave.setBackColor(kBlue);
+  lblSave.setBackColor(kButtonBlue);
 
   imgCheck0.move(600, 240, 375, 375);
   imgCheck0.setStretch(true);
@@ -128,7 +128,7 @@ void frmOptions::design() {
   for (forms::Label& label : lblOpts.all()) {
     label.setForeColor(forms::colors::white);
     label.setFont(rounded(20.25, label.index() == 13));
-    label.setBackColor(kBlue);
+    label.setBackColor(kButtonBlue);
   }
 
   // The images show their 33-pixel pictures at their own size.
@@ -139,7 +139,7 @@ void frmOptions::design() {
     box.setBorderStyle(forms::BorderStyle::None);
     box.setForeColor(forms::colors::white);
     box.setFont(rounded(20.25));
-    box.setBackColor(kBlue);
+    box.setBackColor(kButtonBlue);
   }
   txtChk(0).move(4320, 0, 495, 495);
   txtChk(0).setAlignment(forms::Alignment::Center);
@@ -201,7 +201,7 @@ void frmOptions::wire() {
   }
 
   lblSave.onClick = [this] { lblSave_Click(); };
-  lblSave.onMouseMove = [this](const forms::MouseEvent&) { lblSave.setBackColor(kGreen); };
+  lblSave.onMouseMove = [this](const forms::MouseEvent&) { lblSave.setBackColor(kHoverGreen); };
   lblSave.onMouseDown = [this](const forms::MouseEvent&) {
     lblSave.setBorderStyle(forms::BorderStyle::FixedSingle);
   };
@@ -229,9 +229,9 @@ void frmOptions::Form_Load() {
   for (forms::Label* marker : {&lblG1, &lblG2, &lblG3})
     marker->setBackColor(kMarkerRed);
   for (forms::TextBox& box : txtChk.all())
-    box.setBackColor(kBlue);
+    box.setBackColor(kButtonBlue);
   for (forms::Label& label : lblOpts.all())
-    label.setBackColor(kBlue);
+    label.setBackColor(kButtonBlue);
 
   basWords::RangosLoad(game_);  // the theme box's bound, whether or not the file reads
   readFile();
@@ -317,7 +317,7 @@ void frmOptions::lstOptions_Click() {
     Frame2.setVisible(page == 1);
     Frame3.setVisible(page == 2);
     Frame4.setVisible(page == 3);
-    lblSave.setBackColor(page == 3 ? kRawPageRed : kBlue);
+    lblSave.setBackColor(page == 3 ? kRawPageRed : kButtonBlue);
     game_.v.PaginaOpciones = static_cast<std::int16_t>(page);
   } catch (const forms::Failure&) {
     app().msgBox("Un error no permite abrir esta sección, cierre y vuelva abrir la ventana.",
@@ -326,7 +326,7 @@ void frmOptions::lstOptions_Click() {
 }
 
 void frmOptions::restoreSaveColor() {
-  lblSave.setBackColor(game_.v.PaginaOpciones == 3 ? kRawPageRed : kBlue);
+  lblSave.setBackColor(game_.v.PaginaOpciones == 3 ? kRawPageRed : kButtonBlue);
 }
 
 void frmOptions::Form_MouseMove() {

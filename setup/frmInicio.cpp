@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "board/Game.h"
+#include "board/Look.h"
 #include "setup/frmMenu.h"
 
 namespace trelvok {
 
 namespace {
 
-constexpr forms::Color kBarBlue = forms::rgb(0, 80, 230);
 constexpr int kBarGrowth = 120;  // the green bar grows down by this each tick
 constexpr int kBarStep = 200;    // the red bar grows left by this each tick
 constexpr int kBarFullHeight = 4815;
@@ -54,7 +54,7 @@ void frmInicio::design() {
   lblWord.move(1200, 2400, 4830, 495);
   lblWord.setAutoSize(true);
   lblWord.setCaption("TRELVOK ZAFRINE");
-  lblWord.setFont({"Arial Rounded MT Bold", 21.75});
+  lblWord.setFont(rounded(21.75));
   lblWord.setForeColor(forms::colors::white);
   lblWord.setBackStyle(forms::BackStyle::Transparent);
 
@@ -104,8 +104,8 @@ void frmInicio::Timer2_Timer() {
     // The bars meet: the square covers the crossing and both turn blue.
     Shape3.setVisible(true);
     Shape3.move(Shape2.left(), Shape3.top(), Shape2.width(), Shape3.height());
-    fillRectangle(Shape2, kBarBlue);
-    fillRectangle(Shape1, kBarBlue);
+    fillRectangle(Shape2, kButtonBlue);
+    fillRectangle(Shape1, kButtonBlue);
   }
 }
 

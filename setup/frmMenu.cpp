@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/Game.h"
+#include "board/Look.h"
 #include "board/frmTvkZf.h"
 #include "custom/frmOptions.h"
 
@@ -17,15 +18,12 @@ using forms::MouseEvent;
 constexpr forms::Color kRedAtLoad = forms::rgb(230, 40, 40);
 // Back at rest tile "1" is a little brighter than when the menu opens.
 constexpr forms::Color kRed = forms::rgb(240, 40, 40);
-constexpr forms::Color kBlue = forms::rgb(0, 80, 230);
-constexpr forms::Color kGreen = forms::rgb(20, 180, 30);
 constexpr forms::Color kLegendBlue = forms::rgb(0, 120, 250);
-constexpr const char* kFontName = "Arial Rounded MT Bold";
 
 void designTile(forms::Label& tile, int left, const forms::Text& caption) {
   tile.move(left, 600, 1095, 1095);
   tile.setCaption(caption);
-  tile.setFont({kFontName, 45});
+  tile.setFont(rounded(45));
   tile.setForeColor(forms::colors::white);
   tile.setAlignment(forms::Alignment::Center);
 }
@@ -56,14 +54,14 @@ void frmMenu::design() {
 
   lblMenu.move(240, 120, 4695, 495);
   lblMenu.setCaption("¿Cuántos jugadores jugarán?");
-  lblMenu.setFont({kFontName, 15.75});
+  lblMenu.setFont(rounded(15.75));
   lblMenu.setForeColor(forms::colors::black);
   lblMenu.setBackStyle(forms::BackStyle::Transparent);
   lblMenu.setAlignment(forms::Alignment::Center);
 
   lblLeyend.move(240, 1800, 4695, 375);
   lblLeyend.setCaption("BIENVENIDOS");
-  lblLeyend.setFont({kFontName, 15});
+  lblLeyend.setFont(rounded(15));
   lblLeyend.setForeColor(forms::colors::white);
   lblLeyend.setAlignment(forms::Alignment::Center);
 
@@ -87,7 +85,7 @@ void frmMenu::design() {
   cmdOption3.setVisible(false);
   cmdOption3.setMaxLength(1);
   cmdOption3.setBorderStyle(BorderStyle::None);
-  cmdOption3.setFont({kFontName, 45});
+  cmdOption3.setFont(rounded(45));
   cmdOption3.setForeColor(forms::colors::white);
   cmdOption3.setAlignment(forms::Alignment::Center);
 }
@@ -106,7 +104,7 @@ void frmMenu::wire() {
   // goes back to rest.
   cmdOption1.onMouseDown = [this](const MouseEvent&) {
     cmdOption1.setBorderStyle(BorderStyle::FixedSingle);
-    cmdOption1.setBackColor(kGreen);
+    cmdOption1.setBackColor(kHoverGreen);
   };
   cmdOption1.onMouseUp = [this](const MouseEvent&) {
     cmdOption1.setBorderStyle(BorderStyle::None);
@@ -114,19 +112,19 @@ void frmMenu::wire() {
   };
   cmdOption2.onMouseDown = [this](const MouseEvent&) {
     cmdOption2.setBorderStyle(BorderStyle::FixedSingle);
-    cmdOption2.setBackColor(kGreen);
+    cmdOption2.setBackColor(kHoverGreen);
   };
   cmdOption2.onMouseUp = [this](const MouseEvent&) {
     cmdOption2.setBorderStyle(BorderStyle::None);
-    cmdOption2.setBackColor(kBlue);
+    cmdOption2.setBackColor(kButtonBlue);
   };
   cmdOption3.onMouseDown = [this](const MouseEvent&) {
     cmdOption3.setBorderStyle(BorderStyle::FixedSingle);
-    cmdOption3.setBackColor(kGreen);
+    cmdOption3.setBackColor(kHoverGreen);
   };
   cmdOption3.onMouseUp = [this](const MouseEvent&) {
     cmdOption3.setBorderStyle(BorderStyle::None);
-    cmdOption3.setBackColor(kBlue);
+    cmdOption3.setBackColor(kButtonBlue);
   };
   cmdOption5.onMouseDown = [this](const MouseEvent&) {
     cmdOption5.setBorderStyle(BorderStyle::FixedSingle);
@@ -150,10 +148,10 @@ void frmMenu::wire() {
 void frmMenu::Form_Load() {
   game_.v.SalirSinPreguntar = false;  // the board asks again before it closes
   cmdOption1.setBackColor(kRedAtLoad);
-  cmdOption2.setBackColor(kBlue);
-  cmdOption3.setBackColor(kGreen);
+  cmdOption2.setBackColor(kButtonBlue);
+  cmdOption3.setBackColor(kHoverGreen);
   cmdOption5.setPicture(imgGear1.picture());
-  lblMask.setBackColor(kBlue);
+  lblMask.setBackColor(kButtonBlue);
   lblLeyend.setBackColor(kLegendBlue);
 }
 
@@ -163,7 +161,7 @@ void frmMenu::restTile1() {
   cmdOption1.setBackColor(kRed);
 }
 void frmMenu::restTile2() {
-  cmdOption2.setBackColor(kBlue);
+  cmdOption2.setBackColor(kButtonBlue);
 }
 void frmMenu::restGear() {
   cmdOption5.setPicture(imgGear1.picture());
@@ -197,7 +195,7 @@ void frmMenu::lblMenu_MouseMove() {
 }
 
 void frmMenu::cmdOption1_MouseMove() {
-  cmdOption1.setBackColor(kGreen);
+  cmdOption1.setBackColor(kHoverGreen);
   restTile2();
   restGear();
   lblLeyend.setCaption("Juega Solo.");
@@ -206,7 +204,7 @@ void frmMenu::cmdOption1_MouseMove() {
 
 void frmMenu::cmdOption2_MouseMove() {
   restTile1();
-  cmdOption2.setBackColor(kGreen);
+  cmdOption2.setBackColor(kHoverGreen);
   restGear();
   lblLeyend.setCaption("Juega con 1 amigo.");
   showMask();
@@ -229,7 +227,7 @@ void frmMenu::cmdOption3_MouseMove() {
 void frmMenu::cmdOption5_MouseMove() {
   restTile1();
   restTile2();
-  cmdOption3.setBackColor(kBlue);
+  cmdOption3.setBackColor(kButtonBlue);
   cmdOption5.setPicture(imgGear2.picture());
   lblLeyend.setCaption("Configuración.");
   showMask();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/Game.h"
+#include "board/Look.h"
 #include "board/basExecute.h"
 #include "board/frmTvkZf.h"
 
@@ -16,8 +17,6 @@ namespace {
 
 constexpr forms::Color kRowGrey = rgb(224, 224, 224);
 constexpr forms::Color kNameGrey = rgb(192, 192, 192);
-constexpr forms::Color kFocusBlue = rgb(0, 80, 230);
-constexpr forms::Color kHoverGreen = rgb(20, 180, 30);
 constexpr forms::Color kWhite = forms::colors::white;
 
 constexpr int kRowTop = 120;
@@ -30,10 +29,6 @@ constexpr int kBelowButtons = 1215;
 // What a name box holds until the player types a name: "JUGADOR " and the row.
 forms::Text Placeholder(int row) {
   return forms::Text(("JUGADOR " + std::to_string(row)).c_str());
-}
-
-forms::Font rounded(double size) {
-  return forms::Font{"Arial Rounded MT Bold", size};
 }
 
 }  // namespace
@@ -155,7 +150,7 @@ void frmNames::txtPlayer_GotFocus(int row) {
   JugadorFoco = static_cast<std::int16_t>(row);
   forms::TextBox& box = txtPlayer(row);
   box.setForeColor(kWhite);
-  box.setBackColor(kFocusBlue);
+  box.setBackColor(kButtonBlue);
   if (box.text() == Placeholder(row)) box.setText("");
 }
 
@@ -241,7 +236,7 @@ void frmNames::txtPlayer_MouseMove(int row) {
 }
 
 void frmNames::cmdOk_MouseMove() {
-  cmdOk.setBackColor(kFocusBlue);
+  cmdOk.setBackColor(kButtonBlue);
   AllGris();
 }
 

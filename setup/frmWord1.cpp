@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/Game.h"
+#include "board/Look.h"
 #include "board/PhraseCharacters.h"
 #include "board/basExecute.h"
 #include "board/frmTvkZf.h"
@@ -15,17 +16,11 @@ using forms::rgb;
 namespace {
 
 constexpr forms::Color kOkRed = rgb(230, 40, 40);
-constexpr forms::Color kHoverGreen = rgb(20, 180, 30);
-constexpr forms::Color kPanelBlue = rgb(0, 80, 230);
 constexpr forms::Color kThemeText = rgb(0, 0, 64);
 
 constexpr int kCodeEnter = 13;
 
 const Text kNoTheme = "(Ninguno)";
-
-forms::Font rounded(double size, bool bold = false) {
-  return forms::Font{"Arial Rounded MT Bold", size, bold};
-}
 
 // A phrase the board can lay out: capitals, "Ñ", digits and spaces only.
 Text themeCaption(const Text& theme) {
@@ -199,7 +194,7 @@ void frmWord1::design() {
 void frmWord1::Form_Load() {
   basVariables& v = game_.v;
   cmdOk.setBackColor(kOkRed);
-  shpFond.setBackColor(kPanelBlue);
+  shpFond.setBackColor(kButtonBlue);
   FraseGuardada = Text("");
   txtWord.setText("");
   if (v.Participar.isTrue()) Check2.setValue(1);

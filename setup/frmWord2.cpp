@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/Game.h"
+#include "board/Look.h"
 #include "board/basExecute.h"
 #include "board/frmTvkZf.h"
 
@@ -14,13 +15,7 @@ using forms::rgb;
 namespace {
 
 constexpr forms::Color kOkRed = rgb(230, 40, 40);
-constexpr forms::Color kHoverGreen = rgb(20, 180, 30);
-constexpr forms::Color kPanelBlue = rgb(0, 80, 230);
 constexpr forms::Color kThemeText = rgb(0, 0, 64);
-
-forms::Font rounded(double size, bool bold = false) {
-  return forms::Font{"Arial Rounded MT Bold", size, bold};
-}
 
 }  // namespace
 
@@ -120,7 +115,7 @@ void frmWord2::design() {
 
 void frmWord2::Form_Load() {
   cmdOk.setBackColor(kOkRed);
-  shpFond.setBackColor(kPanelBlue);
+  shpFond.setBackColor(kButtonBlue);
   BotonTema();
   cmdOther_Click();
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "forms/Color.h"
+#include "forms/Font.h"
+
+namespace trelvok {
+
+// The look every window shares: its buttons' blue, the green under the
+// pointer, and the rounded font of captions.
+inline constexpr forms::Color kButtonBlue = forms::rgb(0, 80, 230);
+inline constexpr forms::Color kHoverGreen = forms::rgb(20, 180, 30);
+
+inline forms::Font rounded(double size, bool bold = false, bool italic = false) {
+  return forms::Font{"Arial Rounded MT Bold", size, bold, italic};
+}
+
+}  // namespace trelvok
