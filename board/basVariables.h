@@ -17,22 +17,22 @@ using forms::Variant;
 // the game counts from 1.
 struct basVariables {
   // Settings kept in the configuration file (its line numbers in brackets).
-  Variant FondoJuego;     // [0] full path of the background picture
-  Variant CarpetaFondo;   // [1] folder last browsed for pictures
-  Variant EstiloDiseno;   // [2] letter style 0..3
-  Variant LetraOpaca;     // [3]
-  Variant LetraBlanca;    // [4]
-  Variant LineaBlanca;    // [5]
-  Variant TamanoReal;     // [6]
-  Variant Sonidos;        // [7]
-  Variant FraseAuto;      // [8]
-  Variant Animacion;      // [9]
-  Variant NumTema;        // [10] 1..23, 0 = the hidden theme "????"
-  Variant SistemaPuntos;  // [11]
+  Variant FondoJuego;          // [0] full path of the background picture
+  Variant CarpetaFondo;        // [1] folder last browsed for pictures
+  Variant EstiloDiseno;        // [2] letter style 0..3
+  Variant LetraOpaca;          // [3]
+  Variant LetraBlanca;         // [4]
+  Variant LineaBlanca;         // [5]
+  Variant TamanoReal;          // [6]
+  Variant Sonidos;             // [7]
+  Variant FraseAuto;           // [8]
+  Variant Animacion;           // [9]
+  Variant NumTema;             // [10] 1..23, 0 = the hidden theme "????"
+  Variant SistemaPuntos;       // [11]
   bool Supervivencia = false;  // [12] fixed flag
-  Variant Contratiempo;   // [13] 1 or 2; off is unset, 0 or False
-  Variant NombreSolo;     // [14]
-  bool OcultarMenus = false;  // [15] fixed flag
+  Variant Contratiempo;        // [13] 1 or 2; off is unset, 0 or False
+  Variant NombreSolo;          // [14]
+  bool OcultarMenus = false;   // [15] fixed flag
   // Raw text of lines 2..13 and 15 between the file and the settings.
   std::array<Variant, 16> ConfLinea;
 

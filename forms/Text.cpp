@@ -51,11 +51,16 @@ int upperCode(int code) {
   if (code >= 'a' && code <= 'z') return code - 32;
   if (code >= 0xE0 && code <= 0xFE && code != 0xF7) return code - 32;
   switch (code) {
-    case 0x9A: return 0x8A;  // š
-    case 0x9C: return 0x8C;  // œ
-    case 0x9E: return 0x8E;  // ž
-    case 0xFF: return 0x9F;  // ÿ
-    default: return code;
+    case 0x9A:
+      return 0x8A;  // š
+    case 0x9C:
+      return 0x8C;  // œ
+    case 0x9E:
+      return 0x8E;  // ž
+    case 0xFF:
+      return 0x9F;  // ÿ
+    default:
+      return code;
   }
 }
 
@@ -67,7 +72,11 @@ Text Text::fromUtf8(std::string_view in) {
   std::size_t i = 0;
   while (i < in.size()) {
     auto c = static_cast<unsigned char>(in[i]);
-    std::size_t extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 4;
+    std::size_t extra = c < 0x80             ? 0
+                        : (c & 0xE0) == 0xC0 ? 1
+                        : (c & 0xF0) == 0xE0 ? 2
+                        : (c & 0xF8) == 0xF0 ? 3
+                                             : 4;
     if (extra == 4 || i + extra >= in.size()) {
       t.bytes_ += '?';  // a stray continuation byte or a cut-off sequence
       ++i;
@@ -105,7 +114,8 @@ Text Text::fromCode(int code) {
 std::string Text::toUtf8() const {
   std::string out;
   out.reserve(bytes_.size());
-  for (unsigned char c : bytes_) appendUtf8(out, codeToUnicode(c));
+  for (unsigned char c : bytes_)
+    appendUtf8(out, codeToUnicode(c));
   return out;
 }
 
@@ -116,7 +126,8 @@ Text Text::substr(std::size_t pos, std::size_t count) const {
 
 Text Text::upper() const {
   Text t = *this;
-  for (char& c : t.bytes_) c = static_cast<char>(upperCode(static_cast<unsigned char>(c)));
+  for (char& c : t.bytes_)
+    c = static_cast<char>(upperCode(static_cast<unsigned char>(c)));
   return t;
 }
 

@@ -31,7 +31,9 @@ class Text {
   // Characters from a 0-based position; past the end gives what remains.
   Text substr(std::size_t pos, std::size_t count = std::string::npos) const;
   // 0-based position of the first occurrence, or npos.
-  std::size_t find(const Text& what, std::size_t from = 0) const { return bytes_.find(what.bytes_, from); }
+  std::size_t find(const Text& what, std::size_t from = 0) const {
+    return bytes_.find(what.bytes_, from);
+  }
   bool contains(const Text& what) const { return find(what) != npos; }
 
   Text upper() const;

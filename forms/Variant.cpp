@@ -10,16 +10,19 @@ namespace forms {
 double leadingNumber(const Text& text) {
   const std::string& s = text.bytes();
   std::size_t i = 0;
-  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+    ++i;
   std::size_t start = i;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
   std::size_t digitsStart = i;
-  while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9')
+    ++i;
   std::size_t intDigits = i - digitsStart;
   std::size_t fracDigits = 0;
   if (i < s.size() && s[i] == '.') {
     std::size_t j = i + 1;
-    while (j < s.size() && s[j] >= '0' && s[j] <= '9') ++j;
+    while (j < s.size() && s[j] >= '0' && s[j] <= '9')
+      ++j;
     fracDigits = j - i - 1;
     if (intDigits + fracDigits > 0) i = j;
   }
@@ -50,22 +53,32 @@ bool Variant::isTrue() const {
 
 bool Variant::isFalse() const {
   switch (kind()) {
-    case Kind::Empty: return true;
-    case Kind::Flag: return !std::get<bool>(value_);
-    case Kind::Whole: return std::get<std::int64_t>(value_) == 0;
-    case Kind::Real: return std::get<double>(value_) == 0.0;
-    case Kind::String: return false;
+    case Kind::Empty:
+      return true;
+    case Kind::Flag:
+      return !std::get<bool>(value_);
+    case Kind::Whole:
+      return std::get<std::int64_t>(value_) == 0;
+    case Kind::Real:
+      return std::get<double>(value_) == 0.0;
+    case Kind::String:
+      return false;
   }
   return false;
 }
 
 double Variant::number() const {
   switch (kind()) {
-    case Kind::Empty: return 0.0;
-    case Kind::Whole: return static_cast<double>(std::get<std::int64_t>(value_));
-    case Kind::Real: return std::get<double>(value_);
-    case Kind::Flag: return std::get<bool>(value_) ? -1.0 : 0.0;
-    case Kind::String: return leadingNumber(std::get<Text>(value_));
+    case Kind::Empty:
+      return 0.0;
+    case Kind::Whole:
+      return static_cast<double>(std::get<std::int64_t>(value_));
+    case Kind::Real:
+      return std::get<double>(value_);
+    case Kind::Flag:
+      return std::get<bool>(value_) ? -1.0 : 0.0;
+    case Kind::String:
+      return leadingNumber(std::get<Text>(value_));
   }
   return 0.0;
 }
@@ -77,11 +90,16 @@ std::int64_t Variant::whole() const {
 
 Text Variant::text() const {
   switch (kind()) {
-    case Kind::Empty: return {};
-    case Kind::Whole: return Text(std::to_string(std::get<std::int64_t>(value_)).c_str());
-    case Kind::Real: return numberText(std::get<double>(value_));
-    case Kind::Flag: return std::get<bool>(value_) ? "True" : "False";
-    case Kind::String: return std::get<Text>(value_);
+    case Kind::Empty:
+      return {};
+    case Kind::Whole:
+      return Text(std::to_string(std::get<std::int64_t>(value_)).c_str());
+    case Kind::Real:
+      return numberText(std::get<double>(value_));
+    case Kind::Flag:
+      return std::get<bool>(value_) ? "True" : "False";
+    case Kind::String:
+      return std::get<Text>(value_);
   }
   return {};
 }

@@ -18,13 +18,13 @@ class Variant {
   enum class Kind { Empty, Whole, Real, Flag, String };
 
   Variant() = default;
-  Variant(int v) : value_(static_cast<std::int64_t>(v)) {}          // NOLINT
-  Variant(long v) : value_(static_cast<std::int64_t>(v)) {}         // NOLINT
-  Variant(long long v) : value_(static_cast<std::int64_t>(v)) {}    // NOLINT
-  Variant(double v) : value_(v) {}                                  // NOLINT
-  Variant(bool v) : value_(v) {}                                    // NOLINT
-  Variant(Text v) : value_(std::move(v)) {}                         // NOLINT
-  Variant(const char* utf8) : value_(Text(utf8)) {}                 // NOLINT
+  Variant(int v) : value_(static_cast<std::int64_t>(v)) {}        // NOLINT
+  Variant(long v) : value_(static_cast<std::int64_t>(v)) {}       // NOLINT
+  Variant(long long v) : value_(static_cast<std::int64_t>(v)) {}  // NOLINT
+  Variant(double v) : value_(v) {}                                // NOLINT
+  Variant(bool v) : value_(v) {}                                  // NOLINT
+  Variant(Text v) : value_(std::move(v)) {}                       // NOLINT
+  Variant(const char* utf8) : value_(Text(utf8)) {}               // NOLINT
 
   Kind kind() const { return static_cast<Kind>(value_.index()); }
   bool isEmpty() const { return kind() == Kind::Empty; }

@@ -39,7 +39,7 @@ class FixtureForm : public forms::Form {
   forms::Menu popOne{*this, "popOne", &mnuPop};
 
   std::vector<std::string> log;
-  int loads = 0;       // a window variable: survives unload
+  int loads = 0;  // a window variable: survives unload
   bool refuseUnload = false;
 
  protected:

@@ -18,10 +18,12 @@ TEST(Text, UpperCasesLikeWindows1252) {
     const char* in;
     const char* out;
   } cases[] = {
-      {"ñ", "Ñ"}, {"á", "Á"}, {"sopa de hongos", "SOPA DE HONGOS"}, {"ü", "Ü"}, {"ÿ", "Ÿ"},
-      {"š", "Š"}, {"ß", "ß"},  {"÷", "÷"},  {"7abc!", "7ABC!"},
+      {"ñ", "Ñ"}, {"á", "Á"}, {"sopa de hongos", "SOPA DE HONGOS"},
+      {"ü", "Ü"}, {"ÿ", "Ÿ"}, {"š", "Š"},
+      {"ß", "ß"}, {"÷", "÷"}, {"7abc!", "7ABC!"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Text(c.in).upper(), Text(c.out)) << c.in;
+  for (const Case& c : cases)
+    EXPECT_EQ(Text(c.in).upper(), Text(c.out)) << c.in;
 }
 
 TEST(Text, CharactersOutsideTheCodePageBecomeQuestionMarks) {

@@ -78,7 +78,8 @@ TEST_F(Timers, TicksGoOnWhileAMessageBoxIsOpen) {
     return forms::MsgAnswer::Yes;
   });
   form.cmdGo.onClick = [&] {
-    auto answer = driver.app().msgBox("¿Seguro?", forms::MsgIcon::Question, forms::MsgButtons::YesNo);
+    auto answer =
+        driver.app().msgBox("¿Seguro?", forms::MsgIcon::Question, forms::MsgButtons::YesNo);
     form.log.push_back(answer == forms::MsgAnswer::Yes ? "yes" : "no");
   };
   driver.click(form.cmdGo);

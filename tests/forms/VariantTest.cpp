@@ -22,8 +22,8 @@ TEST(Variant, TrueAndFalseTests) {
     Variant v;
     bool isTrue, isFalse;
   } cases[] = {
-      {Variant(true), true, false}, {Variant(false), false, true}, {Variant(0), false, true},
-      {Variant(1), false, false},   {Variant(-1), false, false},   {Variant(), false, true},
+      {Variant(true), true, false},    {Variant(false), false, true}, {Variant(0), false, true},
+      {Variant(1), false, false},      {Variant(-1), false, false},   {Variant(), false, true},
       {Variant("True"), false, false}, {Variant(0.0), false, true},
   };
   for (const Case& c : cases) {
@@ -51,20 +51,22 @@ TEST(Variant, LeadingNumberOfText) {
     const char* text;
     double number;
   } cases[] = {
-      {"7abc", 7},  {" 2.5x", 2.5}, {"-1", -1}, {"abc", 0}, {"", 0},   {"01", 1}, {"1 ", 1},
-      {"+3", 3},    {"  -0.5", -0.5}, {".5", 0.5}, {"5.", 5}, {"-", 0}, {".", 0}, {"23", 23},
-      {"1e3", 1},
+      {"7abc", 7}, {" 2.5x", 2.5}, {"-1", -1}, {"abc", 0},       {"", 0},
+      {"01", 1},   {"1 ", 1},      {"+3", 3},  {"  -0.5", -0.5}, {".5", 0.5},
+      {"5.", 5},   {"-", 0},       {".", 0},   {"23", 23},       {"1e3", 1},
   };
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(forms::leadingNumber(c.text), c.number) << c.text;
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(forms::leadingNumber(c.text), c.number) << c.text;
 }
 
 TEST(Variant, WholeNumbersRoundHalvesToEven) {
   struct Case {
     double in;
     long long out;
-  } cases[] = {{62.5, 62}, {37.5, 38}, {0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {937.5, 938},
-               {812.5, 812}, {2.4999, 2}, {2.5001, 3}};
-  for (const Case& c : cases) EXPECT_EQ(Variant(c.in).whole(), c.out) << c.in;
+  } cases[] = {{62.5, 62}, {37.5, 38},   {0.5, 0},     {1.5, 2},    {2.5, 2},
+               {-2.5, -2}, {937.5, 938}, {812.5, 812}, {2.4999, 2}, {2.5001, 3}};
+  for (const Case& c : cases)
+    EXPECT_EQ(Variant(c.in).whole(), c.out) << c.in;
   EXPECT_EQ(Variant("7abc").whole(), 7);
   EXPECT_EQ(Variant(true).whole(), -1);
 }
