@@ -7,7 +7,7 @@
 #include "board/Game.h"
 #include "board/basExecute.h"
 #include "board/frmTvkZf.h"
-#include "custom/frmDiseño.h"
+#include "custom/frmDiseno.h"
 #include "setup/frmInicio.h"
 #include "setup/frmMenu.h"
 #include "setup/frmNames.h"

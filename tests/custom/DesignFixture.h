@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../board/LoadFixture.h"
-#include "custom/frmDiseño.h"
+#include "custom/frmDiseno.h"
 
 // The design window opened from the board's menu, over a configuration file
 // that the test writes first, with a folder of pictures to browse:

@@ -1,11 +1,11 @@
 // The picture browser: an address bar with its go image, a folder list and
 // a list of the folder's ".jpg" files. Clicking a file makes it the board's
 // background at once; "Quitar imágen" takes the picture away.
-#include "custom/frmDiseño_Fondo.h"
+#include "custom/frmDiseno_Fondo.h"
 
 #include "board/Game.h"
 #include "board/frmTvkZf.h"
-#include "custom/frmDiseño.h"
+#include "custom/frmDiseno.h"
 #include "forms/Failure.h"
 
 namespace trelvok {

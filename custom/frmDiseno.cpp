@@ -1,4 +1,4 @@
-#include "custom/frmDiseño.h"
+#include "custom/frmDiseno.h"
 
 #include <cstdint>
 #include <vector>
@@ -8,7 +8,7 @@
 #include "board/basExecute.h"
 #include "board/basExecute_Estilo.h"
 #include "board/frmTvkZf.h"
-#include "custom/frmDiseño_Fondo.h"
+#include "custom/frmDiseno_Fondo.h"
 #include "forms/Failure.h"
 
 namespace trelvok {

@@ -16,7 +16,7 @@ struct basVariables;
 // lines and the picture's real size, and a 100 ms timer keeps the board in
 // step with the settings. "GUARDAR" saves every setting and closes.
 //
-// The code is split by topic: frmDiseño.cpp wires the handlers and holds
+// The code is split by topic: frmDiseno.cpp wires the handlers and holds
 // the design state, the opening, "GUARDAR", the closing and the hover
 // colours; _Fondo.cpp the picture browser; _Estilo.cpp the style box, the
 // switches and the timer.

@@ -5,7 +5,7 @@
 #include "board/basExecute.h"
 #include "board/basExecute_Estilo.h"
 #include "board/frmTvkZf.h"
-#include "custom/frmDiseño.h"
+#include "custom/frmDiseno.h"
 
 namespace trelvok {
 
