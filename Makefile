@@ -21,7 +21,7 @@ test: build
 	@ctest --preset $(PRESET) -j $(JOBS)
 
 format:
-	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 
 clean:
 	@rm -rf build

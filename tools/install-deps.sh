@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libasound2-dev libmpg123-dev
   fonts-quicksand fonts-comic-neue fonts-dejavu-core fonts-liberation
   xvfb xauth
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 
 missing=()
