@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMessageBox>
+#include <QTimer>
 #include <vector>
 
 #include "forms/App.h"
@@ -81,6 +83,19 @@ TEST_F(ScaledScreen, AStretchedGearIsScaledFromItsDoubleSizeRendition) {
   ASSERT_EQ(twice.size(), QSize(146, 146));
   QImage shown = grab().copy(2 * 240, 0, 146, 146);
   EXPECT_EQ(shown, twice);
+}
+
+TEST_F(ScaledScreen, TheAboutBoxShowsTheIconFromItsDoubleSizeRendition) {
+  QPixmap shown;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shown = box->iconPixmap();
+    box->accept();
+  });
+  platform.desktop().showAbout({"Trelvok Zafrine", "ONDRIX", form.icon()});
+  EXPECT_EQ(shown.size(), QSize(96, 96));
+  EXPECT_EQ(shown.devicePixelRatio(), 2.0);
 }
 
 TEST_F(ScaledScreen, TheWindowIconHasEverySize) {
