@@ -16,7 +16,7 @@ constexpr const char* kAutor = "ONDRIX";
 }  // namespace
 
 // The help site's address is fixed when the program is built (the
-// TRELVOK_HELP_URL cache variable); nothing from outside the program goes
+// TRELVOK_HELP_SITE cache variable); nothing from outside the program goes
 // into it while it runs. The default host is the reserved example domain.
 const char* const frmTvkZf::kPaginaAyuda = build::kHelpPageAddress;
 

@@ -47,6 +47,7 @@ TEST_F(Help, WithANetworkTheHelpPageOpensFromTheMenuAndFromF1) {
   }
   const std::string address = trelvok::frmTvkZf::kPaginaAyuda;
   EXPECT_TRUE(address.starts_with("https://")) << address;
+  EXPECT_TRUE(address.ends_with("/trvok-zf-help.html")) << address;
   EXPECT_TRUE(driver.messages().shown().empty());
 }
 
