@@ -1,24 +1,51 @@
 # The two entry points of the project: `make run` and `make test`.
+#   make run      installs what the game needs, builds only the game, starts it
+#   make test     installs everything else too, builds everything, runs CTest
+#   make fuzz     the WAV reader's one-minute fuzzing run
+#   make package  the Debian package, in build/<preset>/
+#   make install  installs into PREFIX (default /usr/local; DESTDIR works too)
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: run test build deps configure clean format
+.PHONY: run test build deps deps-run configure configure-run fuzz package install clean format
+
+deps-run:
+	@tools/install-deps.sh run
 
 deps:
-	@tools/install-deps.sh
+	@tools/install-deps.sh test
+
+# A first `make run` configures without the test suite, so that it needs no
+# test packages; once the tests are configured, they stay so.
+configure-run: deps-run
+	@if [ -f $(BUILD_DIR)/CMakeCache.txt ]; then cmake --preset $(PRESET) >/dev/null; \
+	else cmake --preset $(PRESET) -DTRELVOK_BUILD_TESTS=OFF >/dev/null; fi
 
 configure: deps
-	@cmake --preset $(PRESET) >/dev/null
+	@cmake --preset $(PRESET) -DTRELVOK_BUILD_TESTS=ON >/dev/null
+
+run: configure-run
+	@cmake --build --preset $(PRESET) -j $(JOBS) --target trelvok
+	@$(BUILD_DIR)/app/trelvok
 
 build: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS)
 
-run: build
-	@$(BUILD_DIR)/app/trelvok
-
 test: build
 	@ctest --preset $(PRESET) -j $(JOBS)
+
+fuzz: build
+	@cmake --build --preset $(PRESET) --target fuzz
+
+package: deps configure-run
+	@cmake --build --preset $(PRESET) -j $(JOBS) --target trelvok
+	@cd $(BUILD_DIR) && cpack -G DEB
+
+install: configure-run
+	@cmake --build --preset $(PRESET) -j $(JOBS) --target trelvok
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 format:
 	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i

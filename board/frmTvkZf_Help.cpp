@@ -5,21 +5,20 @@
 #include "board/Game.h"
 #include "board/frmTvkZf.h"
 #include "forms/Failure.h"
+#include "trelvok/BuildInfo.h"
 
 namespace trelvok {
 
 namespace {
 
-constexpr int kVersionMayor = 4;
-constexpr int kVersionMenor = 7;
 constexpr const char* kAutor = "ONDRIX";
 
 }  // namespace
 
-// The help site's address is fixed here and nowhere else; nothing from
-// outside the program goes into it. The host is the reserved example
-// domain until the maker's help site is set here.
-const char* const frmTvkZf::kPaginaAyuda = "https://ondrix.example/trvok-zf-help.html";
+// The help site's address is fixed when the program is built (the
+// TRELVOK_HELP_SITE cache variable); nothing from outside the program goes
+// into it while it runs. The default host is the reserved example domain.
+const char* const frmTvkZf::kPaginaAyuda = build::kHelpPageAddress;
 
 // The browser is handed the page and the command ends when it has taken
 // it, so a page that never finishes loading cannot hold up the board. A
@@ -45,8 +44,8 @@ void frmTvkZf::mnuHelpAbout_Click() {
   forms::Desktop* desktop = app().services().desktop;
   if (!desktop) return;
   forms::Text text = forms::Text(kAutor) + "\r\n" + "Trelvok Zafrine: Versión " +
-                     forms::Text::fromUtf8(std::to_string(kVersionMayor)) + "." +
-                     forms::Text::fromUtf8(std::to_string(kVersionMenor));
+                     forms::Text::fromUtf8(std::to_string(build::kVersionMajor)) + "." +
+                     forms::Text::fromUtf8(std::to_string(build::kVersionMinor));
   desktop->showAbout({app().title(), text, icon()});
 }
 

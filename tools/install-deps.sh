@@ -1,17 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and running the game need.
+# Installs the Debian packages the game needs.
+#   tools/install-deps.sh run    what building and running the game need
+#   tools/install-deps.sh test   that and what the tests, benchmarks, fuzzer
+#                                and the Debian package need (the default)
 # Runs apt-get only when something is missing, and only once per call.
 set -euo pipefail
 
-packages=(
+run_packages=(
   cmake ninja-build g++ make pkg-config
   qt6-base-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libasound2-dev libmpg123-dev
   fonts-quicksand fonts-comic-neue fonts-dejavu-core fonts-liberation
-  xvfb xauth
-  clang libclang-rt-14-dev clang-format
 )
+
+# clang and libclang-rt-dev are Debian's default release of clang and its
+# sanitizer and fuzzer run time, so no compiler release is named here.
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth
+  clang libclang-rt-dev clang-format
+  desktop-file-utils appstream
+  dpkg-dev file
+)
+
+case "${1:-test}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -210,7 +210,7 @@ void ButtonView::syncLook() {
       const auto& button = static_cast<const forms::CommandButton&>(control());
       font = &button.font();
       const QPixmap& pm = pictures_.pixmap(button.picture());
-      setIcon(pm.isNull() ? QIcon() : QIcon(pm));
+      setIcon(pictures_.icon(button.picture()));
       if (!pm.isNull()) setIconSize(pm.size());
     }
   }

@@ -4,13 +4,21 @@
 
 namespace trelvok::qt {
 
+class PictureCache;
+
 // The browser, the network check and the About box of the desktop.
 class QtDesktop : public forms::Desktop {
  public:
+  // The windows' pictures, so that the About box shows the icon as sharp as
+  // the windows do; without them it shows the icon's own pixels.
+  void usePictures(PictureCache* pictures) { pictures_ = pictures; }
   // Some network interface other than loopback is up and running.
   bool isNetworkAlive() override;
   bool openUrl(const forms::Text& url) override;
   void showAbout(const forms::AboutInfo& info) override;
+
+ private:
+  PictureCache* pictures_ = nullptr;
 };
 
 }  // namespace trelvok::qt

@@ -74,8 +74,10 @@ void FormWindow::setWindowKind() {
 void FormWindow::syncWindow() {
   setWindowTitle(toQString(form_.caption()));
   if (!form_.icon().empty()) {
-    const QPixmap& icon = pictures_.pixmap(form_.icon());
-    if (!icon.isNull()) setWindowIcon(QIcon(icon));
+    // Every size the icon is drawn in, so that the title bar, the task bar
+    // and the switcher each get a sharp one.
+    const QIcon& icon = pictures_.icon(form_.icon());
+    if (!icon.isNull()) setWindowIcon(icon);
   }
   bool bar = form_.menuBarShown();
   menuBar_->setVisible(bar);

@@ -108,13 +108,13 @@ void paintLine(QPainter& p, const forms::Line& line) {
 void paintImage(QPainter& p, const forms::Image& image, PictureCache& pictures) {
   QRect r = boundsOf(image);
   if (!image.picture().empty() && !r.isEmpty()) {
+    qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
     if (image.stretch()) {
-      qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
       QSize device(qRound(r.width() * dpr), qRound(r.height() * dpr));
-      const QPixmap& pm = pictures.scaled(image.picture(), device);
+      const QPixmap& pm = pictures.scaled(image.picture(), device, dpr);
       if (!pm.isNull()) p.drawPixmap(r, pm);
     } else {
-      const QPixmap& pm = pictures.pixmap(image.picture());
+      const QPixmap& pm = pictures.pixmap(image.picture(), dpr);
       if (!pm.isNull()) {
         p.save();
         p.setClipRect(r, Qt::IntersectClip);

@@ -25,6 +25,7 @@ void QtPlatform::attach(forms::App& app) {
   renderer_ = std::make_unique<Renderer>(app, [this] {
     if (loop_) loop_->exit(0);
   });
+  desktop_.usePictures(&renderer_->pictures());
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     QSize size = screen->geometry().size();
     app.setScreenSize(toTwips(size.width()), toTwips(size.height()));

@@ -16,7 +16,7 @@ constexpr int kRetryMs = 5;
 }  // namespace
 
 Renderer::Renderer(forms::App& app, std::function<void()> ended)
-    : app_(app), ended_(std::move(ended)) {
+    : app_(app), ended_(std::move(ended)), pictures_(app.services().resources) {
   pump_.setSingleShot(true);
   pump_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&pump_, &QTimer::timeout, [this] { runTimers(); });

@@ -1,0 +1,21 @@
+# The Debian package: `make package`, or `cpack -G DEB` in the build folder.
+# Its dependencies are the libraries the program links (dpkg-shlibdeps) and
+# the fonts the windows are drawn with.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME trelvok-zafrine)
+set(CPACK_PACKAGE_VENDOR ONDRIX)
+set(CPACK_PACKAGE_CONTACT "ONDRIX")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Hangman game in Spanish")
+set(CPACK_PACKAGE_DESCRIPTION
+    "A Spanish-language hangman game for the desktop: guess a hidden phrase letter by\n"
+    "letter before the gallows figure is complete. Play alone against a word bank of\n"
+    "460 phrases in 23 themes, with a friend, or with up to nine players.")
+list(JOIN CPACK_PACKAGE_DESCRIPTION "" CPACK_PACKAGE_DESCRIPTION)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-quicksand, fonts-comic-neue, fonts-dejavu-core, fonts-liberation")
+include(CPack)
