@@ -202,6 +202,9 @@ class frmTvkZf : public forms::Form {
   void LuzAmarilla();
   void LuzVerde();
   void LuzRoja();
+  // The theme bar and the score box change colour together: at rest, under
+  // the pointer, and at the end of a round.
+  void PintarBarraTema(forms::Color color);
 
   // Gallows figure and death.
   void BotonTrelvok();
@@ -331,7 +334,6 @@ class frmTvkZf : public forms::Form {
   void txtTheme_KeyPress(int& KeyAscii);
 
   // Hover and press feedback.
-  void PintarBarraTema(forms::Color color);
   void imgFondo_MouseMove();
   void cmdGame_MouseMove();
   void lblPlayer_MouseMove();

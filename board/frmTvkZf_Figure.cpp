@@ -51,10 +51,7 @@ void frmTvkZf::BotonTrelvok() {
   // Red for good: no flash ends it.
   tmrStrike.setEnabled(false);
   LuzRoja();
-  lblScore.setBackColor(rgb(230, 40, 40));
-  txtTheme.setBackColor(rgb(230, 40, 40));
-  lblTheme.setBackColor(rgb(230, 40, 40));
-  shpTheme.setBackColor(rgb(230, 40, 40));
+  PintarBarraTema(rgb(230, 40, 40));
   lblGame.setForeColor(rgb(255, 0, 0));
 
   // The answer, above the cells it leaves hidden.

@@ -59,14 +59,6 @@ void frmTvkZf::ColorFall() {
     key.setBackColor(ColorTeclaReposo(key.index()));
 }
 
-// The theme bar and the score box change colour together.
-void frmTvkZf::PintarBarraTema(Color color) {
-  txtTheme.setBackColor(color);
-  lblTheme.setBackColor(color);
-  shpTheme.setBackColor(color);
-  lblScore.setBackColor(color);
-}
-
 // ------------------------------------------------- Pointer moves
 
 void frmTvkZf::imgFondo_MouseMove() {

@@ -89,10 +89,7 @@ void frmTvkZf::BotonNuevo() {
     lblStrike(n).setBackColor(rgb(0, 120, 240));
   lblPlayer1.setBackColor(kButtonBlue);
   lblPlayer2.setBackColor(kButtonBlue);
-  lblScore.setBackColor(kButtonBlue);
-  shpTheme.setBackColor(kButtonBlue);
-  txtTheme.setBackColor(kButtonBlue);
-  lblTheme.setBackColor(kButtonBlue);
+  PintarBarraTema(kButtonBlue);
 
   lblGame.setForeColor(rgb(0, 0, 192));
   lblTime.setForeColor(rgb(0, 0, 192));
