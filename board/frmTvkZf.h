@@ -208,6 +208,9 @@ class frmTvkZf : public forms::Form {
 
   // Gallows figure and death.
   void BotonTrelvok();
+  // A wrong answer or the end of the countdown: "¡MUERTO!" across the strike
+  // boxes, the death sound, and the eighth strike at once.
+  void MuerteInmediata();
 
   // Win test and turn.
   void BotonWin();

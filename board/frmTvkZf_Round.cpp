@@ -141,15 +141,9 @@ void frmTvkZf::tmrOver_Timer() {
   }
 
   if (lblTime.caption() == "0") {
-    static const char* const muerto[] = {"¡", "M", "U", "E", "R", "T", "O", "!"};
-    for (int n = 1; n <= 8; ++n)
-      lblStrike(n).setCaption(muerto[n - 1]);
-    v.SonidoPendiente = 3;  // SonidoMuerte
-    if (v.Sonidos.isTrue()) tmrSound.setEnabled(true);
     tmrOver.setEnabled(false);
     lblTime.setVisible(false);
-    Errores = 8;
-    BotonTrelvok();
+    MuerteInmediata();
   }
 }
 
