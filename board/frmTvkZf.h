@@ -211,6 +211,9 @@ class frmTvkZf : public forms::Form {
   // A wrong answer or the end of the countdown: "¡MUERTO!" across the strike
   // boxes, the death sound, and the eighth strike at once.
   void MuerteInmediata();
+  // The figure's parts at their standing place, or where they hang after a
+  // death; the face reads "- -" or "x x".
+  void ColocarFigura(bool hundida);
 
   // Win test and turn.
   void BotonWin();

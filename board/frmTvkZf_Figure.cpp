@@ -35,15 +35,7 @@ void frmTvkZf::BotonTrelvok() {
   lblGame.setCaption("¡MUERTO!");
   v.JuegoTerminado = true;
 
-  LnSoga2.setY1(2160), LnSoga2.setY2(2160);
-  prt1.setTop(1560);
-  prt2.setY1(2160), prt2.setY2(3000);
-  prt3.setY1(2160), prt3.setY2(3120), prt3.setX2(1680);
-  prt4.setY1(2160), prt4.setY2(3120), prt4.setX2(1920);
-  prt5.setY1(2880), prt5.setY2(4080);
-  prt6.setY1(2880), prt6.setY2(4080);
-  prt7.setTop(1740);
-  prt7.setCaption("x x");
+  ColocarFigura(true);
   Line4.setVisible(false);
   Line5.setVisible(false);
   Line6.setVisible(false);
@@ -62,6 +54,21 @@ void frmTvkZf::BotonTrelvok() {
   if (cmdGame.canTakeFocus()) cmdGame.setFocus();
 
   if (JuegoDePuntos()) PuntosMuerte();
+}
+
+void frmTvkZf::ColocarFigura(bool hundida) {
+  // Hanged, the figure sinks 120 twips and its arms close in by as much;
+  // the face sinks 180, so that it sits lower inside the head.
+  const int baja = hundida ? 120 : 0;
+  LnSoga2.setY1(2040 + baja), LnSoga2.setY2(2040 + baja);
+  prt1.setTop(1440 + baja);
+  prt2.setY1(2040 + baja), prt2.setY2(2880 + baja);
+  prt3.setY1(2040 + baja), prt3.setY2(3000 + baja), prt3.setX2(1560 + baja);
+  prt4.setY1(2040 + baja), prt4.setY2(3000 + baja), prt4.setX2(2040 - baja);
+  prt5.setY1(2760 + baja), prt5.setY2(3960 + baja);
+  prt6.setY1(2760 + baja), prt6.setY2(3960 + baja);
+  prt7.setTop(hundida ? 1740 : 1560);
+  prt7.setCaption(hundida ? "x x" : "- -");
 }
 
 void frmTvkZf::MuerteInmediata() {
