@@ -2,6 +2,7 @@
 #include <array>
 
 #include "board/Game.h"
+#include "board/Look.h"
 #include "board/frmTvkZf.h"
 
 namespace trelvok {
@@ -43,7 +44,7 @@ void frmTvkZf::BotonTrelvok() {
   // Red for good: no flash ends it.
   tmrStrike.setEnabled(false);
   LuzRoja();
-  PintarBarraTema(rgb(230, 40, 40));
+  PintarBarraTema(kWarningRed);
   lblGame.setForeColor(rgb(255, 0, 0));
 
   // The answer, above the cells it leaves hidden.

@@ -36,7 +36,7 @@ Color frmTvkZf::ColorTeclaReposo(int index) {
 }
 
 Color frmTvkZf::ColorTeclaHover(int index) {
-  if (IsVowelKey(index)) return rgb(230, 40, 40);
+  if (IsVowelKey(index)) return kWarningRed;
   if (index == 0) return rgb(255, 0, 0);
   return kButtonBlue;
 }
