@@ -336,16 +336,11 @@ void frmWord1::cmdOk_Click() {
     basExecute::JugadorLoad(game_);
   }
 
-  frmTvkZf& board = game_.form<frmTvkZf>();
-  board.cmdGame.setCaption("NUEVO JUEGO");
-  board.lblGame.setCaption("JUGANDO...");
-  board.mnuMenuNew.setEnabled(true);
-
   if (v.FraseAzar.isFalse()) v.TemaFrase = txtTheme.text();
   if (v.TemaFrase.text().empty() || v.TemaFrase.text() == kNoTheme) {
     v.TemaFrase = Text("Frase de ") + giver;
   }
-  board.lblTheme.setCaption(v.TemaFrase.text());
+  MarcarRondaEnJuego(game_);
 
   // Two bank phrases in a row under the same theme text switch automatic
   // phrases on; typed phrases neither count nor interrupt.

@@ -140,11 +140,7 @@ void frmWord2::cmdOk_Click() {
   v.NumLetras = static_cast<int>(phrase.length());
   v.Frase = phrase;
 
-  frmTvkZf& board = game_.form<frmTvkZf>();
-  board.cmdGame.setCaption("NUEVO JUEGO");
-  board.lblGame.setCaption("JUGANDO...");
-  board.lblTheme.setCaption(v.TemaFrase.text());
-  board.mnuMenuNew.setEnabled(true);
+  MarcarRondaEnJuego(game_);
 
   v.NumLetras = static_cast<int>(phrase.length()) - spaces;
 
