@@ -42,31 +42,40 @@ constexpr std::string_view kSettings =
 constexpr double kDrawSecondPhrase = 0.075;
 constexpr const char* kPhrase = "CHILES EN NOGADA";  // 14 letter cells
 
-struct EndToEnd : testing::Test {
+// Sets the settings file and the scripted draw up before the program starts.
+struct PreparedHome {
   std::filesystem::path home = freshConfigHome();
   std::filesystem::path configFile = home / "trelvok" / "Trelvok4.txt";
   forms::headless::ScriptedRandom random;
-  int argc = 1;
-  char name[8] = "trelvok";
-  char* argv[2] = {name, nullptr};
 
-  EndToEnd() {
+  PreparedHome() {
     std::ofstream(configFile, std::ios::binary) << kSettings;
     ::setenv("XDG_CONFIG_HOME", home.c_str(), 1);
     random.script({kDrawSecondPhrase});
   }
-  ~EndToEnd() override {
+  ~PreparedHome() {
     ::unsetenv("XDG_CONFIG_HOME");
     std::filesystem::remove_all(home);
   }
+};
 
-  static QWidget* windowOf(trelvok::Program& p, const forms::Form& f) {
-    return p.platform.renderer()->windowOf(f);
+struct EndToEnd : testing::Test, PreparedHome {
+  int argc = 1;
+  char name[8] = "trelvok";
+  char* argv[2] = {name, nullptr};
+  trelvok::Program program{argc, argv, trelvok::defaultConfigFile(), &random};
+
+  void TearDown() override {
+    program.app.dispatch([&] { program.app.end(); });
+    EXPECT_TRUE(program.app.ended());
   }
+
+  trelvok::frmTvkZf& board() { return program.game.form<trelvok::frmTvkZf>(); }
+  QWidget* windowOf(const forms::Form& f) { return program.platform.renderer()->windowOf(f); }
   // A real mouse click at the centre of a control, on whatever Qt widget
   // lies there.
-  static void click(trelvok::Program& p, forms::Control& c) {
-    auto* window = p.platform.renderer()->windowOf(c.form());
+  void click(forms::Control& c) {
+    auto* window = program.platform.renderer()->windowOf(c.form());
     ASSERT_NE(window, nullptr);
     QWidget* client = window->client();
     QPoint at(trelvok::qt::toPx(c.formLeft() + c.width() / 2),
@@ -75,106 +84,94 @@ struct EndToEnd : testing::Test {
     if (!target) target = client;
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(client, at));
   }
-  static void key(trelvok::Program& p, const forms::Form& f, char ch) {
+  void key(const forms::Form& f, char ch) {
     QWidget* target = QApplication::focusWidget();
-    if (!target) target = windowOf(p, f);
+    if (!target) target = windowOf(f);
     QTest::keyClick(target, ch);
   }
 
-  // From the splash to a running solo round on the drawn phrase.
-  static void startRound(trelvok::Program& program) {
+  // From the splash to a solo round on the drawn phrase, played with these
+  // letters until it ends and the score has counted to its new value.
+  void playRound(std::string_view letters) {
     program.start();
     auto& menu = program.game.form<trelvok::frmMenu>();
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu.visible(); }, 10000));
-    key(program, menu, '1');
+    key(menu, '1');
 
-    auto& board = program.game.form<trelvok::frmTvkZf>();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return board.visible() && !menu.isLoaded(); }, 5000));
-    ASSERT_EQ(board.lblScore.caption(), forms::Text("1000"));
-    click(program, board.cmdGame);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board().visible() && !menu.isLoaded(); }, 5000));
+    ASSERT_EQ(board().lblScore.caption(), forms::Text("1000"));
+    click(board().cmdGame);
 
     auto& dialog = program.game.form<trelvok::frmWord2>();
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.visible(); }, 5000));
-    click(program, dialog.cmdOk);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isLoaded() && board.enabled(); }, 5000));
-    ASSERT_EQ(board.cmdGame.caption(), forms::Text("NUEVO JUEGO"));
+    click(dialog.cmdOk);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isLoaded() && board().enabled(); }, 5000));
+    ASSERT_EQ(board().cmdGame.caption(), forms::Text("NUEVO JUEGO"));
     ASSERT_EQ(program.game.v.Frase.text(), forms::Text(kPhrase));
-  }
 
-  // Types the letters until the round ends, then waits for the score to
-  // count to its new value.
-  static void play(trelvok::Program& program, std::string_view letters) {
-    auto& board = program.game.form<trelvok::frmTvkZf>();
     for (char ch : letters) {
       if (program.game.v.JuegoTerminado.isTrue()) break;
-      key(program, board, ch);
+      key(board(), ch);
       QTest::qWait(5);
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return program.game.v.JuegoTerminado.isTrue(); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !board.tmrScore.enabled(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !board().tmrScore.enabled(); }, 30000));
   }
 
   // The missed characters, in the order the strike boxes hold them.
-  static std::string strikes(trelvok::frmTvkZf& board) {
+  std::string strikes() {
     std::string held;
     for (int n = 1; n <= 8; ++n)
-      held += board.lblStrike(n).caption().toUtf8();
+      held += board().lblStrike(n).caption().toUtf8();
     return held;
-  }
-
-  static void quit(trelvok::Program& program) {
-    program.app.dispatch([&] { program.app.end(); });
-    EXPECT_TRUE(program.app.ended());
   }
 };
 
 }  // namespace
 
 TEST_F(EndToEnd, RightLettersSaveThePlayerAndGainPoints) {
-  trelvok::Program program(argc, argv, trelvok::defaultConfigFile(), &random);
-  ASSERT_NO_FATAL_FAILURE(startRound(program));
   // One miss, then every letter of the phrase.
-  ASSERT_NO_FATAL_FAILURE(play(program, "zchilesnogad"));
+  ASSERT_NO_FATAL_FAILURE(playRound("zchilesnogad"));
 
-  auto& board = program.game.form<trelvok::frmTvkZf>();
-  EXPECT_EQ(board.lblGame.caption(), forms::Text("¡SALVADO!"));
-  EXPECT_EQ(strikes(board), "Z");
+  trelvok::frmTvkZf& b = board();
+  EXPECT_EQ(b.lblGame.caption(), forms::Text("¡SALVADO!"));
+  EXPECT_EQ(strikes(), "Z");
+  int shown = 0;
+  for (int i = 1; i <= 42; ++i)
+    shown += b.lblLetter(i).visible();
+  EXPECT_EQ(shown, 14);  // every letter cell of the phrase
   // 100 x 14 cells / (1 strike + 1) = 700, added to the 1000 of survival.
-  EXPECT_EQ(windowOf(program, board)->windowTitle().toStdString(), "TRELVOK ZAFRINE (+700)");
-  EXPECT_EQ(board.lblScore.caption(), forms::Text("1700"));
+  EXPECT_EQ(windowOf(b)->windowTitle().toStdString(), "TRELVOK ZAFRINE (+700)");
+  EXPECT_EQ(b.lblScore.caption(), forms::Text("1700"));
   EXPECT_EQ(program.game.v.Puntos.whole(), 1700);
-  EXPECT_FALSE(board.lblRe2.visible());
-  EXPECT_TRUE(board.prt8.visible());
+  EXPECT_FALSE(b.lblRe2.visible());
+  EXPECT_TRUE(b.prt8.visible());
 
   // The phrase dialog's theme saved the settings, with the solo player's
   // name that the board filled in.
   std::ifstream saved(configFile, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(saved)), {});
   EXPECT_NE(bytes.find("\r\nJUGADOR 1\r\n"), std::string::npos) << bytes;
-  quit(program);
 }
 
 TEST_F(EndToEnd, WrongLettersHangThePlayerAndRevealThePhrase) {
-  trelvok::Program program(argc, argv, trelvok::defaultConfigFile(), &random);
-  ASSERT_NO_FATAL_FAILURE(startRound(program));
   // "A" finds two cells; then eight letters that the phrase lacks.
-  ASSERT_NO_FATAL_FAILURE(play(program, "abfjkmpqr"));
+  ASSERT_NO_FATAL_FAILURE(playRound("abfjkmpqr"));
 
-  auto& board = program.game.form<trelvok::frmTvkZf>();
-  EXPECT_EQ(board.lblGame.caption(), forms::Text("¡MUERTO!"));
-  EXPECT_EQ(strikes(board), "BFJKMPQR");  // hanged at the eighth, not before
-  const forms::Control* figure[] = {&board.prt1, &board.prt2, &board.prt3, &board.prt4,
-                                    &board.prt5, &board.prt6, &board.prt7, &board.LnSoga2};
+  trelvok::frmTvkZf& b = board();
+  EXPECT_EQ(b.lblGame.caption(), forms::Text("¡MUERTO!"));
+  EXPECT_EQ(strikes(), "BFJKMPQR");  // hanged at the eighth, not before
+  const forms::Control* figure[] = {&b.prt1, &b.prt2, &b.prt3, &b.prt4,
+                                    &b.prt5, &b.prt6, &b.prt7, &b.LnSoga2};
   for (const forms::Control* part : figure)
     EXPECT_TRUE(part->visible()) << part->name();
-  EXPECT_EQ(board.prt7.caption(), forms::Text("x x"));
-  EXPECT_FALSE(board.prt8.visible());
-  EXPECT_TRUE(board.lblRe1.visible());
-  EXPECT_TRUE(board.lblRe2.visible());
-  EXPECT_EQ(board.lblRe2.caption(), forms::Text(kPhrase));
+  EXPECT_EQ(b.prt7.caption(), forms::Text("x x"));
+  EXPECT_FALSE(b.prt8.visible());
+  EXPECT_TRUE(b.lblRe1.visible());
+  EXPECT_TRUE(b.lblRe2.visible());
+  EXPECT_EQ(b.lblRe2.caption(), forms::Text(kPhrase));
   // 1000 - 2 x 1000 / 14 = 857.14, so 857 off the 1000 of survival.
-  EXPECT_EQ(windowOf(program, board)->windowTitle().toStdString(), "TRELVOK ZAFRINE (-857)");
-  EXPECT_EQ(board.lblScore.caption(), forms::Text("143"));
+  EXPECT_EQ(windowOf(b)->windowTitle().toStdString(), "TRELVOK ZAFRINE (-857)");
+  EXPECT_EQ(b.lblScore.caption(), forms::Text("143"));
   EXPECT_EQ(program.game.v.Puntos.whole(), 143);
-  quit(program);
 }
