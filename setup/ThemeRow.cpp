@@ -86,14 +86,6 @@ void ThemeRow::drawPhrase() {
   dialog_.setCaption("Tema: " + v.TemaFrase.text());
 }
 
-void MarcarRondaEnJuego(Game& game) {
-  frmTvkZf& board = game.form<frmTvkZf>();
-  board.cmdGame.setCaption("NUEVO JUEGO");
-  board.lblGame.setCaption("JUGANDO...");
-  board.lblTheme.setCaption(game.v.TemaFrase.text());
-  board.mnuMenuNew.setEnabled(true);
-}
-
 void ReglaMismoTema(Game& game) {
   basVariables& v = game.v;
   v.TemaActual = v.TemaFrase.text();

@@ -37,11 +37,6 @@ class ThemeRow {
   forms::TextBox& txtWord_;
 };
 
-// At a phrase dialog's OK, once the phrase and its theme text are stored:
-// the board's button reads "NUEVO JUEGO", its status "JUGANDO...", its theme
-// bar the theme text, and "Nuevo juego" is enabled.
-void MarcarRondaEnJuego(Game& game);
-
 // At a phrase dialog's OK, for a bank phrase: two accepted one after the
 // other under the same theme text switch automatic phrases on (and check
 // the board's "Frase automática").

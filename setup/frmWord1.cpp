@@ -336,11 +336,16 @@ void frmWord1::cmdOk_Click() {
     basExecute::JugadorLoad(game_);
   }
 
+  frmTvkZf& board = game_.form<frmTvkZf>();
+  board.cmdGame.setCaption("NUEVO JUEGO");
+  board.lblGame.setCaption("JUGANDO...");
+  board.mnuMenuNew.setEnabled(true);
+
   if (v.FraseAzar.isFalse()) v.TemaFrase = txtTheme.text();
   if (v.TemaFrase.text().empty() || v.TemaFrase.text() == kNoTheme) {
     v.TemaFrase = Text("Frase de ") + giver;
   }
-  MarcarRondaEnJuego(game_);
+  board.lblTheme.setCaption(v.TemaFrase.text());
 
   // Two bank phrases in a row under the same theme text switch automatic
   // phrases on; typed phrases neither count nor interrupt.

@@ -140,7 +140,11 @@ void frmWord2::cmdOk_Click() {
   v.NumLetras = static_cast<int>(phrase.length());
   v.Frase = phrase;
 
-  MarcarRondaEnJuego(game_);
+  frmTvkZf& board = game_.form<frmTvkZf>();
+  board.cmdGame.setCaption("NUEVO JUEGO");
+  board.lblGame.setCaption("JUGANDO...");
+  board.lblTheme.setCaption(v.TemaFrase.text());
+  board.mnuMenuNew.setEnabled(true);
 
   v.NumLetras = static_cast<int>(phrase.length()) - spaces;
 
