@@ -5,9 +5,10 @@
 
 namespace trelvok {
 
-Program::Program(int& argc, char** argv, std::filesystem::path configFile)
+Program::Program(int& argc, char** argv, std::filesystem::path configFile,
+                 forms::RandomSource* random)
     : platform(argc, argv),
-      app(forms::AppServices{&platform.messages(), &sound, &platform.desktop(), nullptr,
+      app(forms::AppServices{&platform.messages(), &sound, &platform.desktop(), random,
                              &platform.clock(), trelvokResources(), &platform.clipboard()}),
       game(app, std::move(configFile)) {
   platform.attach(app);

@@ -9,11 +9,6 @@
 
 namespace trelvok {
 
-using forms::BackStyle;
-using forms::rgb;
-using forms::colors::black;
-using forms::colors::white;
-
 namespace {
 
 // "Colores" runs red, orange, yellow, green, blue through the cell numbers,

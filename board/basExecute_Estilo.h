@@ -8,6 +8,12 @@
 
 namespace trelvok {
 
+// The names every painter of a letter style writes unqualified.
+using forms::BackStyle;
+using forms::rgb;
+using forms::colors::black;
+using forms::colors::white;
+
 // The four letter styles, in the order of the design window's style box:
 // a style's value is its position.
 inline constexpr std::array<const char*, 4> kNombresEstilos = {"Libre", "Normal", "Colores",

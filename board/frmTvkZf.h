@@ -202,9 +202,18 @@ class frmTvkZf : public forms::Form {
   void LuzAmarilla();
   void LuzVerde();
   void LuzRoja();
+  // The theme bar and the score box change colour together: at rest, under
+  // the pointer, and at the end of a round.
+  void PintarBarraTema(forms::Color color);
 
   // Gallows figure and death.
   void BotonTrelvok();
+  // A wrong answer or the end of the countdown: "¡MUERTO!" across the strike
+  // boxes, the death sound, and the eighth strike at once.
+  void MuerteInmediata();
+  // The figure's parts at their standing place, or where they hang after a
+  // death; the face reads "- -" or "x x".
+  void ColocarFigura(bool hundida);
 
   // Win test and turn.
   void BotonWin();
@@ -331,7 +340,6 @@ class frmTvkZf : public forms::Form {
   void txtTheme_KeyPress(int& KeyAscii);
 
   // Hover and press feedback.
-  void PintarBarraTema(forms::Color color);
   void imgFondo_MouseMove();
   void cmdGame_MouseMove();
   void lblPlayer_MouseMove();

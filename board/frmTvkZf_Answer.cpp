@@ -81,13 +81,7 @@ void frmTvkZf::Comparar() {
     }
     BotonWin();
   } else {
-    static const char* const muerto[] = {"¡", "M", "U", "E", "R", "T", "O", "!"};
-    for (int n = 1; n <= 8; ++n)
-      lblStrike(n).setCaption(muerto[n - 1]);
-    v.SonidoPendiente = 3;  // SonidoMuerte
-    if (v.Sonidos.isTrue()) tmrSound.setEnabled(true);
-    Errores = 8;
-    BotonTrelvok();
+    MuerteInmediata();
   }
 
   frmeAnswer.setVisible(false);

@@ -241,7 +241,7 @@ void frmTvkZf::DesignAnswerBox() {
 
   txtWord.move(0, 0, 8295, 420);
   txtWord.setMaxLength(42);
-  txtWord.setForeColor(rgb(0, 0, 64));
+  txtWord.setForeColor(kPhraseText);
   txtWord.setBackColor(kWhite);
   txtWord.setFont(rounded(12.75, true));
   txtWord.setToolTip(" Introduzca Frase a Adivinar ");

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "board/Game.h"
+#include "board/Look.h"
 #include "board/frmTvkZf.h"
 
 namespace trelvok {
@@ -35,15 +36,7 @@ void frmTvkZf::BotonTrelvok() {
   lblGame.setCaption("¡MUERTO!");
   v.JuegoTerminado = true;
 
-  LnSoga2.setY1(2160), LnSoga2.setY2(2160);
-  prt1.setTop(1560);
-  prt2.setY1(2160), prt2.setY2(3000);
-  prt3.setY1(2160), prt3.setY2(3120), prt3.setX2(1680);
-  prt4.setY1(2160), prt4.setY2(3120), prt4.setX2(1920);
-  prt5.setY1(2880), prt5.setY2(4080);
-  prt6.setY1(2880), prt6.setY2(4080);
-  prt7.setTop(1740);
-  prt7.setCaption("x x");
+  ColocarFigura(true);
   Line4.setVisible(false);
   Line5.setVisible(false);
   Line6.setVisible(false);
@@ -51,10 +44,7 @@ void frmTvkZf::BotonTrelvok() {
   // Red for good: no flash ends it.
   tmrStrike.setEnabled(false);
   LuzRoja();
-  lblScore.setBackColor(rgb(230, 40, 40));
-  txtTheme.setBackColor(rgb(230, 40, 40));
-  lblTheme.setBackColor(rgb(230, 40, 40));
-  shpTheme.setBackColor(rgb(230, 40, 40));
+  PintarBarraTema(kWarningRed);
   lblGame.setForeColor(rgb(255, 0, 0));
 
   // The answer, above the cells it leaves hidden.
@@ -65,6 +55,31 @@ void frmTvkZf::BotonTrelvok() {
   if (cmdGame.canTakeFocus()) cmdGame.setFocus();
 
   if (JuegoDePuntos()) PuntosMuerte();
+}
+
+void frmTvkZf::ColocarFigura(bool hundida) {
+  // Hanged, the figure sinks 120 twips and its arms close in by as much;
+  // the face sinks 180, so that it sits lower inside the head.
+  const int baja = hundida ? 120 : 0;
+  LnSoga2.setY1(2040 + baja), LnSoga2.setY2(2040 + baja);
+  prt1.setTop(1440 + baja);
+  prt2.setY1(2040 + baja), prt2.setY2(2880 + baja);
+  prt3.setY1(2040 + baja), prt3.setY2(3000 + baja), prt3.setX2(1560 + baja);
+  prt4.setY1(2040 + baja), prt4.setY2(3000 + baja), prt4.setX2(2040 - baja);
+  prt5.setY1(2760 + baja), prt5.setY2(3960 + baja);
+  prt6.setY1(2760 + baja), prt6.setY2(3960 + baja);
+  prt7.setTop(hundida ? 1740 : 1560);
+  prt7.setCaption(hundida ? "x x" : "- -");
+}
+
+void frmTvkZf::MuerteInmediata() {
+  static const char* const muerto[] = {"¡", "M", "U", "E", "R", "T", "O", "!"};
+  for (int n = 1; n <= 8; ++n)
+    lblStrike(n).setCaption(muerto[n - 1]);
+  v.SonidoPendiente = 3;  // SonidoMuerte
+  if (v.Sonidos.isTrue()) tmrSound.setEnabled(true);
+  Errores = 8;
+  BotonTrelvok();
 }
 
 }  // namespace trelvok

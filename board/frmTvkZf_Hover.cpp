@@ -36,7 +36,7 @@ Color frmTvkZf::ColorTeclaReposo(int index) {
 }
 
 Color frmTvkZf::ColorTeclaHover(int index) {
-  if (IsVowelKey(index)) return rgb(230, 40, 40);
+  if (IsVowelKey(index)) return kWarningRed;
   if (index == 0) return rgb(255, 0, 0);
   return kButtonBlue;
 }
@@ -57,14 +57,6 @@ void frmTvkZf::ColorFall() {
   // Hidden keys too, so that a key comes back at rest. Borders stay.
   for (forms::Label& key : cmd.all())
     key.setBackColor(ColorTeclaReposo(key.index()));
-}
-
-// The theme bar and the score box change colour together.
-void frmTvkZf::PintarBarraTema(Color color) {
-  txtTheme.setBackColor(color);
-  lblTheme.setBackColor(color);
-  shpTheme.setBackColor(color);
-  lblScore.setBackColor(color);
 }
 
 // ------------------------------------------------- Pointer moves

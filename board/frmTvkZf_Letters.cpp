@@ -104,6 +104,13 @@ void frmTvkZf::LuzRoja() {
   paintBacks(*this, rgb(255, 0, 0));
 }
 
+void frmTvkZf::PintarBarraTema(forms::Color color) {
+  txtTheme.setBackColor(color);
+  lblTheme.setBackColor(color);
+  shpTheme.setBackColor(color);
+  lblScore.setBackColor(color);
+}
+
 // The end of a flash: the resting blue with white text.
 void frmTvkZf::tmrStrike_Timer() {
   paintBacks(*this, kButtonBlue);

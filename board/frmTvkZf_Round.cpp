@@ -61,15 +61,7 @@ void frmTvkZf::mnuMenuNew_Click() {
   lblRe2.setVisible(false);
 
   // The figure back to its standing place.
-  LnSoga2.setY1(2040), LnSoga2.setY2(2040);
-  prt1.setTop(1440);
-  prt2.setY1(2040), prt2.setY2(2880);
-  prt3.setY1(2040), prt3.setY2(3000), prt3.setX2(1560);
-  prt4.setY1(2040), prt4.setY2(3000), prt4.setX2(2040);
-  prt5.setY1(2760), prt5.setY2(3960);
-  prt6.setY1(2760), prt6.setY2(3960);
-  prt7.setTop(1560);
-  prt7.setCaption("- -");
+  ColocarFigura(false);
 
   for (forms::Control* part : std::array<forms::Control*, 11>{
            &LnSoga2, &Line4, &Line5, &Line6, &prt1, &prt2, &prt3, &prt4, &prt5, &prt6, &prt7}) {
@@ -89,10 +81,7 @@ void frmTvkZf::BotonNuevo() {
     lblStrike(n).setBackColor(rgb(0, 120, 240));
   lblPlayer1.setBackColor(kButtonBlue);
   lblPlayer2.setBackColor(kButtonBlue);
-  lblScore.setBackColor(kButtonBlue);
-  shpTheme.setBackColor(kButtonBlue);
-  txtTheme.setBackColor(kButtonBlue);
-  lblTheme.setBackColor(kButtonBlue);
+  PintarBarraTema(kButtonBlue);
 
   lblGame.setForeColor(rgb(0, 0, 192));
   lblTime.setForeColor(rgb(0, 0, 192));
@@ -144,15 +133,9 @@ void frmTvkZf::tmrOver_Timer() {
   }
 
   if (lblTime.caption() == "0") {
-    static const char* const muerto[] = {"¡", "M", "U", "E", "R", "T", "O", "!"};
-    for (int n = 1; n <= 8; ++n)
-      lblStrike(n).setCaption(muerto[n - 1]);
-    v.SonidoPendiente = 3;  // SonidoMuerte
-    if (v.Sonidos.isTrue()) tmrSound.setEnabled(true);
     tmrOver.setEnabled(false);
     lblTime.setVisible(false);
-    Errores = 8;
-    BotonTrelvok();
+    MuerteInmediata();
   }
 }
 

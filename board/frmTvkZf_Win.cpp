@@ -44,10 +44,7 @@ void frmTvkZf::BotonWin() {
   // Green for good: no flash ends it.
   tmrStrike.setEnabled(false);
   LuzVerde();
-  txtTheme.setBackColor(rgb(0, 192, 0));
-  shpTheme.setBackColor(rgb(0, 192, 0));
-  lblTheme.setBackColor(rgb(0, 192, 0));
-  lblScore.setBackColor(rgb(0, 192, 0));
+  PintarBarraTema(rgb(0, 192, 0));
 
   // Another window may have disabled the board; then the focus stays put.
   if (cmdGame.canTakeFocus()) cmdGame.setFocus();

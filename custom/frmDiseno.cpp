@@ -13,11 +13,6 @@
 
 namespace trelvok {
 
-using forms::BackStyle;
-using forms::rgb;
-using forms::colors::black;
-using forms::colors::white;
-
 namespace {
 
 void filled(forms::Shape& s, int left, int top, int width, int height) {

@@ -9,11 +9,6 @@
 
 namespace trelvok {
 
-using forms::BackStyle;
-using forms::rgb;
-using forms::colors::black;
-using forms::colors::white;
-
 namespace {
 
 constexpr std::array<forms::Color, 6> kBlancas = {white, white, white, white, white, white};

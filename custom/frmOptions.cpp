@@ -317,7 +317,7 @@ void frmOptions::lstOptions_Click() {
     Frame2.setVisible(page == 1);
     Frame3.setVisible(page == 2);
     Frame4.setVisible(page == 3);
-    lblSave.setBackColor(page == 3 ? kRawPageRed : kButtonBlue);
+    lblSave.setBackColor(page == 3 ? kWarningRed : kButtonBlue);
     game_.v.PaginaOpciones = static_cast<std::int16_t>(page);
   } catch (const forms::Failure&) {
     app().msgBox("Un error no permite abrir esta sección, cierre y vuelva abrir la ventana.",
@@ -326,7 +326,7 @@ void frmOptions::lstOptions_Click() {
 }
 
 void frmOptions::restoreSaveColor() {
-  lblSave.setBackColor(game_.v.PaginaOpciones == 3 ? kRawPageRed : kButtonBlue);
+  lblSave.setBackColor(game_.v.PaginaOpciones == 3 ? kWarningRed : kButtonBlue);
 }
 
 void frmOptions::Form_MouseMove() {

@@ -6,8 +6,7 @@
 
 namespace trelvok::options_look {
 
-constexpr forms::Color kMarkerRed = forms::rgb(240, 40, 40);   // the row markers
-constexpr forms::Color kRawPageRed = forms::rgb(230, 40, 40);  // the save label on "LIBRE"
+constexpr forms::Color kMarkerRed = forms::rgb(240, 40, 40);  // the row markers
 
 // The check images' pictures among the program's resources.
 constexpr int kUntickedPicture = 209;

@@ -1,6 +1,7 @@
 #include "forms/Text.h"
 
 #include <array>
+#include <ostream>
 
 namespace forms {
 namespace {
@@ -129,6 +130,10 @@ Text Text::upper() const {
   for (char& c : t.bytes_)
     c = static_cast<char>(upperCode(static_cast<unsigned char>(c)));
   return t;
+}
+
+void PrintTo(const Text& text, std::ostream* os) {
+  *os << '"' << text.toUtf8() << '"';
 }
 
 }  // namespace forms

@@ -3,6 +3,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,8 @@ class Text {
   friend Text operator+(Text a, const Text& b) { return a += b; }
   friend bool operator==(const Text&, const Text&) = default;
   friend std::strong_ordering operator<=>(const Text&, const Text&) = default;
+  // How a failed test shows the text: quoted, in UTF-8.
+  friend void PrintTo(const Text& text, std::ostream* os);
 
   static constexpr std::size_t npos = std::string::npos;
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 namespace forms {
@@ -102,6 +103,19 @@ Text Variant::text() const {
       return std::get<Text>(value_);
   }
   return {};
+}
+
+void PrintTo(const Variant& value, std::ostream* os) {
+  switch (value.kind()) {
+    case Variant::Kind::Empty:
+      *os << "(unset)";
+      return;
+    case Variant::Kind::String:
+      PrintTo(value.text(), os);
+      return;
+    default:
+      *os << value.text().toUtf8();
+  }
 }
 
 bool operator==(const Variant& a, const Variant& b) {

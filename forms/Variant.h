@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <variant>
 
 #include "forms/Text.h"
@@ -45,6 +46,8 @@ class Variant {
   friend bool operator>(const Variant& a, const Variant& b) { return b < a; }
   friend bool operator<=(const Variant& a, const Variant& b) { return !(b < a); }
   friend bool operator>=(const Variant& a, const Variant& b) { return !(a < b); }
+  // How a failed test shows the value: its kind and its text.
+  friend void PrintTo(const Variant& value, std::ostream* os);
 
  private:
   std::variant<std::monostate, std::int64_t, double, bool, Text> value_;

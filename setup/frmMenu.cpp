@@ -15,7 +15,6 @@ namespace {
 using forms::BorderStyle;
 using forms::MouseEvent;
 
-constexpr forms::Color kRedAtLoad = forms::rgb(230, 40, 40);
 // Back at rest tile "1" is a little brighter than when the menu opens.
 constexpr forms::Color kRed = forms::rgb(240, 40, 40);
 constexpr forms::Color kLegendBlue = forms::rgb(0, 120, 250);
@@ -147,7 +146,7 @@ void frmMenu::wire() {
 
 void frmMenu::Form_Load() {
   game_.v.SalirSinPreguntar = false;  // the board asks again before it closes
-  cmdOption1.setBackColor(kRedAtLoad);
+  cmdOption1.setBackColor(kWarningRed);
   cmdOption2.setBackColor(kButtonBlue);
   cmdOption3.setBackColor(kHoverGreen);
   cmdOption5.setPicture(imgGear1.picture());

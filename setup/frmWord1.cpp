@@ -11,12 +11,7 @@
 
 namespace trelvok {
 
-using forms::rgb;
-
 namespace {
-
-constexpr forms::Color kOkRed = rgb(230, 40, 40);
-constexpr forms::Color kThemeText = rgb(0, 0, 64);
 
 constexpr int kCodeEnter = 13;
 
@@ -81,7 +76,7 @@ void frmWord1::design() {
 
   txtWord.move(120, 360, 8880, 465);
   txtWord.setBackColor(forms::colors::white);
-  txtWord.setForeColor(kThemeText);
+  txtWord.setForeColor(kPhraseText);
   txtWord.setFont(rounded(15));
   txtWord.setMaxLength(42);
   txtWord.setPasswordChar("?");
@@ -138,20 +133,20 @@ void frmWord1::design() {
 
   shpTheme.move(1920, 1680, 5775, 375);
   shpTheme.setBackStyle(forms::BackStyle::Opaque);
-  shpTheme.setBorderColor(rgb(64, 64, 64));
+  shpTheme.setBorderColor(forms::rgb(64, 64, 64));
   txtTheme.move(2040, 1740, 5535, 270);
   txtTheme.setBorderStyle(forms::BorderStyle::None);
   txtTheme.setAlignment(forms::Alignment::Center);
   txtTheme.setText(kNoTheme);
   txtTheme.setBackColor(forms::colors::white);
-  txtTheme.setForeColor(kThemeText);
+  txtTheme.setForeColor(kPhraseText);
   txtTheme.setFont(rounded(12));
   txtTheme.setMaxLength(42);
   lblTheme.move(2280, 1740, 4575, 255);
   lblTheme.setCaption("COMIDA MEXICANA");
   lblTheme.setBackStyle(forms::BackStyle::Transparent);
   lblTheme.setAlignment(forms::Alignment::Center);
-  lblTheme.setForeColor(kThemeText);
+  lblTheme.setForeColor(kPhraseText);
   lblTheme.setFont(rounded(12));
   lblTheme.setVisible(false);
 
@@ -193,7 +188,7 @@ void frmWord1::design() {
 
 void frmWord1::Form_Load() {
   basVariables& v = game_.v;
-  cmdOk.setBackColor(kOkRed);
+  cmdOk.setBackColor(kWarningRed);
   shpFond.setBackColor(kButtonBlue);
   FraseGuardada = Text("");
   txtWord.setText("");
@@ -417,7 +412,7 @@ void frmWord1::cmdOk_MouseMove() {
 }
 
 void frmWord1::Form_MouseMove() {
-  cmdOk.setBackColor(kOkRed);
+  cmdOk.setBackColor(kWarningRed);
 }
 
 void frmWord1::Form_Unload() {

@@ -10,15 +10,6 @@
 
 namespace trelvok {
 
-using forms::rgb;
-
-namespace {
-
-constexpr forms::Color kOkRed = rgb(230, 40, 40);
-constexpr forms::Color kThemeText = rgb(0, 0, 64);
-
-}  // namespace
-
 frmWord2::frmWord2(Game& game)
     : Form(game.app, "frmWord2"), game_(game), themeRow_(game, *this, lblTheme, txtWord) {
   onLoad = [this] { Form_Load(); };
@@ -54,7 +45,7 @@ void frmWord2::design() {
   shpFond.setBackStyle(forms::BackStyle::Opaque);
   shpTheme.move(1800, 1080, 5895, 375);
   shpTheme.setBackStyle(forms::BackStyle::Opaque);
-  shpTheme.setBorderColor(rgb(64, 64, 64));
+  shpTheme.setBorderColor(forms::rgb(64, 64, 64));
 
   Label1.move(120, 105, 1695, 270);
   Label1.setCaption("LA FRASE ES:");
@@ -71,7 +62,7 @@ void frmWord2::design() {
   lblTheme.setCaption("COMIDA MEXICANA");
   lblTheme.setAlignment(forms::Alignment::Center);
   lblTheme.setBackStyle(forms::BackStyle::Transparent);
-  lblTheme.setForeColor(kThemeText);
+  lblTheme.setForeColor(kPhraseText);
   lblTheme.setFont(rounded(12));
 
   // The phrase stays hidden and out of reach: one "?" per character.
@@ -80,7 +71,7 @@ void frmWord2::design() {
   txtWord.setPasswordChar("?");
   txtWord.setMaxLength(42);
   txtWord.setBackColor(forms::colors::white);
-  txtWord.setForeColor(kThemeText);
+  txtWord.setForeColor(kPhraseText);
   txtWord.setFont(rounded(15));
 
   for (forms::CommandButton* button : {&cmdIzq, &cmdDer, &cmdOther, &cmdOk}) {
@@ -114,7 +105,7 @@ void frmWord2::design() {
 }
 
 void frmWord2::Form_Load() {
-  cmdOk.setBackColor(kOkRed);
+  cmdOk.setBackColor(kWarningRed);
   shpFond.setBackColor(kButtonBlue);
   BotonTema();
   cmdOther_Click();
@@ -174,7 +165,7 @@ void frmWord2::cmdOk_MouseMove() {
 }
 
 void frmWord2::Form_MouseMove() {
-  cmdOk.setBackColor(kOkRed);
+  cmdOk.setBackColor(kWarningRed);
 }
 
 void frmWord2::Form_Unload() {

@@ -42,7 +42,11 @@ struct RoundCase {
 };
 
 void PrintTo(const RoundCase& c, std::ostream* os) {
-  *os << c.caption;
+  *os << '"' << c.phrase << "\" typed \"" << c.typed << "\" gives " << c.caption;
+}
+
+std::string roundCaseName(const testing::TestParamInfo<RoundCase>& c) {
+  return (c.param.change > 0 ? "Gain" : "Loss") + std::to_string(std::abs(c.param.change));
 }
 
 class PointsOfARound : public Points, public testing::WithParamInterface<RoundCase> {};
@@ -85,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundCase{"ABC", "DEFGHIJABC", "TRELVOK ZAFRINE (+38)", 38},
                     RoundCase{"ABCDEFGHIJKLMNOP", "AQRSTUVWX", "TRELVOK ZAFRINE (-938)", -938},
                     RoundCase{"ABCDEFGHIJKLMNOP", "ABCQRSTUVWX", "TRELVOK ZAFRINE (-812)", -812},
-                    RoundCase{"ABCDEFGHIJKLMNOP", "QRSTUVWX", "TRELVOK ZAFRINE (-1000)", -1000}));
+                    RoundCase{"ABCDEFGHIJKLMNOP", "QRSTUVWX", "TRELVOK ZAFRINE (-1000)", -1000}),
+    roundCaseName);
 
 TEST_F(Points, ALossLargerThanTheScoreStopsAtZeroAndShowsTheWholeLoss) {
   openPointsBoard();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QString>
 #include <QTest>
+#include <ostream>
 #include <utility>
 
 #include "ControlsForm.h"
@@ -13,6 +15,13 @@
 #include "platform/qt/Keys.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Renderer.h"
+
+QT_BEGIN_NAMESPACE
+// How a failed test shows a Qt text: quoted, in UTF-8.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 // The controls window shown through the Qt platform, with helpers that send
 // real Qt mouse and key events at twips positions of its client area.

@@ -1,4 +1,5 @@
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "GameFixture.h"
@@ -49,9 +50,14 @@ struct Choice {
   bool friends;
 };
 
+void PrintTo(const Choice& c, std::ostream* os) {
+  *os << c.how << ": " << c.players << (c.players == 1 ? " player" : " players")
+      << (c.friends ? ", friends" : ", solo");
+}
+
 class MenuChoiceTest : public MenuTest, public testing::WithParamInterface<Choice> {};
 
-TEST_P(MenuChoiceTest, SetsThePlayerCountersOpensTheBoardAndClosesTheMenu) {
+TEST_P(MenuChoiceTest, CountsThePlayersAndSwapsTheMenuForTheBoard) {
   GetParam().choose(*this);
   EXPECT_FALSE(menu.isLoaded());
   EXPECT_TRUE(game.form<trelvok::frmTvkZf>().visible());

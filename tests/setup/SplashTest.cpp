@@ -82,7 +82,7 @@ TEST_F(SplashTest, TheMenuIsShownOnceHalfASecondAfterTheBarsEnd) {
   driver.app().setObserver(nullptr);
 }
 
-TEST_F(SplashTest, EachLoadSetsThePlayersTheOptionsPageAndTheSurvivalGrantAndRestartsTheAnimation) {
+TEST_F(SplashTest, EachLoadResetsNamesOptionsPageAndGrantAndRestartsTheFade) {
   trelvok::basVariables& v = game.v;
   driver.advance(40 * kTick);
   v.Jugadores[3] = "ANA";
