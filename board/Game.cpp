@@ -1,22 +1,18 @@
 #include "board/Game.h"
 
-#include <cstdlib>
+#include "board/UserFolders.h"
 
 namespace trelvok {
 
-Game::Game(forms::App& a, std::filesystem::path file) : app(a), configFile(std::move(file)) {}
+Game::Game(forms::App& a, std::filesystem::path file)
+    : app(a), configFile(std::move(file)), startFolder(picturesFolder()) {}
 
 Game::~Game() = default;
 
 std::filesystem::path defaultConfigFile() {
-  std::filesystem::path base;
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
-    base = xdg;
-  } else if (const char* home = std::getenv("HOME"); home && *home) {
-    base = std::filesystem::path(home) / ".config";
-  } else {
-    base = ".config";
-  }
+  std::filesystem::path base = configHome();
+  // With no home at all there is no place for the file: never the working folder.
+  if (base.empty()) return {};
   return base / "trelvok" / "Trelvok4.txt";
 }
 
