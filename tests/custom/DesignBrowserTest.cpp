@@ -67,14 +67,14 @@ TEST_F(DesignTest, TheAddressBarOpensATypedFolderOrTurnsPink) {
   openDesign();
   const forms::Picture goPicture = design.imgGo.picture();
   const forms::Picture refreshPicture = design.imgAct.picture();
-  // Right after opening on the top, Enter only takes the go image's border off.
+  // Right after opening on the starting folder, Enter only takes the go image's border off.
   driver.run([&] { design.txtDireccion.setFocus(); });
   driver.mouseDown(design.cmdGo);
   driver.run([&] { design.txtDireccion.setFocus(); });
   driver.typeCode(13);
   EXPECT_EQ(design.cmdGo.borderStyle(), forms::BorderStyle::None);
-  EXPECT_EQ(design.txtDireccion.text().toUtf8(), "/");
-  EXPECT_EQ(design.Dir1.path().toUtf8(), "/");
+  EXPECT_EQ(design.txtDireccion.text().toUtf8(), startFolder());
+  EXPECT_EQ(design.Dir1.path().toUtf8(), startFolder());
 
   // A double click empties the bar, which puts the go image in go mode.
   driver.doubleClick(design.txtDireccion);
@@ -86,7 +86,7 @@ TEST_F(DesignTest, TheAddressBarOpensATypedFolderOrTurnsPink) {
   driver.typeCode(13);
   EXPECT_EQ(design.txtDireccion.backColor(), kPink);
   EXPECT_EQ(design.shpWeb.backColor(), kPink);
-  EXPECT_EQ(design.Dir1.path().toUtf8(), "/");                                    // the lists stay
+  EXPECT_EQ(design.Dir1.path().toUtf8(), startFolder());                          // the lists stay
   EXPECT_EQ(design.txtDireccion.text().toUtf8(), picturesFolder() + "/nowhere");  // no Enter typed
 
   driver.run([&] { design.txtDireccion.setText(forms::Text::fromUtf8(picturesFolder() + "/")); });
@@ -114,12 +114,12 @@ TEST_F(DesignTest, RefreshReadsTheFolderAgainAndStaysInRefreshMode) {
   EXPECT_EQ(design.cmdGo.toolTip().toUtf8(), " Actualizar Dirección ");
   EXPECT_EQ(game.v.CarpetaFondo.text().toUtf8(), picturesFolder());
 
-  // A folder gone since: the lists are left on the top, the go image in go mode.
+  // A folder gone since: the lists are left on the starting folder, the go image in go mode.
   std::filesystem::remove_all(pictures);
   driver.click(design.cmdGo);
   EXPECT_EQ(design.txtDireccion.backColor(), kPink);
-  EXPECT_EQ(design.Dir1.path().toUtf8(), "/");
-  EXPECT_EQ(design.txtDireccion.text().toUtf8(), "/");
+  EXPECT_EQ(design.Dir1.path().toUtf8(), startFolder());
+  EXPECT_EQ(design.txtDireccion.text().toUtf8(), startFolder());
   EXPECT_EQ(design.cmdGo.picture(), design.imgGo.picture());
 }
 
