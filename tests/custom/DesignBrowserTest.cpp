@@ -143,3 +143,38 @@ TEST_F(DesignTest, TheAddressBarPicturesAreTheirOwnSize) {
   EXPECT_NE(design.cmdGo.picture(), design.imgAct.picture());
   EXPECT_NE(design.cmdGo.picture(), design.imgGo.picture());
 }
+
+// A name may hold any byte but "/" and NUL. A picture whose path the
+// settings file cannot hold as it is (a line end would scramble every later
+// line; a character the text lacks would name another file) is refused.
+TEST_F(DesignTest, APicturePathTheSettingsCannotHoldChangesNothing) {
+  const std::filesystem::path odd = pictures / "sub";
+  const std::filesystem::path crFolder = pictures / "fo\rtos";
+  std::filesystem::create_directory(crFolder);
+  for (const std::filesystem::path& file :
+       {odd / "a\rb.jpg", odd / "salto\n.jpg", odd / "tab\t.jpg", odd / "日本.jpg",
+        odd / "\xF1o.jpg" /* not UTF-8 */, crFolder / "b.jpg"}) {
+    std::filesystem::copy_file(pictures / "b.jpg", file);
+  }
+  openDesign({{1, picturesFolder()}});
+  clickFile("b.jpg");
+  const forms::Picture before = board.imgFondo.picture();
+  const std::string chosen = picturesFolder() + "/b.jpg";
+
+  auto refused = [&](const std::filesystem::path& folderPath, const char* name) {
+    SCOPED_TRACE(name);
+    driver.run([&] { design.Dir1.setPath(forms::fromPath(folderPath)); });
+    clickFile(name);
+    EXPECT_EQ(game.v.FondoJuego.text().toUtf8(), chosen);
+    EXPECT_EQ(board.imgFondo.picture(), before);
+    EXPECT_EQ(design.Image1.picture(), before);
+  };
+  for (const char* name : {"a\rb.jpg", "salto\n.jpg", "tab\t.jpg", "??.jpg", "?o.jpg"})
+    refused(odd, name);
+  refused(crFolder, "b.jpg");
+
+  // The folder with the CR is still saved on a single line.
+  driver.click(design.cmdOk);
+  EXPECT_EQ(confLines().size(), 16u);
+  EXPECT_EQ(confLines()[0], chosen);
+}
