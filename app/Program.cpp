@@ -8,7 +8,8 @@ namespace trelvok {
 Program::Program(int& argc, char** argv, std::filesystem::path configFile)
     : platform(argc, argv),
       app(forms::AppServices{&platform.messages(), &sound, &platform.desktop(), nullptr,
-                             &platform.clock(), trelvokResources(), &platform.clipboard()}),
+                             &platform.clock(), trelvokResources(), &platform.clipboard(),
+                             &platform.pictures()}),
       game(app, std::move(configFile)) {
   platform.attach(app);
 }

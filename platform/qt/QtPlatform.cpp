@@ -22,7 +22,7 @@ QtPlatform::~QtPlatform() = default;
 void QtPlatform::attach(forms::App& app) {
   app_ = &app;
   renderer_.reset();
-  renderer_ = std::make_unique<Renderer>(app, [this] {
+  renderer_ = std::make_unique<Renderer>(app, pictures_, [this] {
     if (loop_) loop_->exit(0);
   });
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
