@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "QtGameTest.h"
 #include "board/Game.h"
 #include "board/frmTvkZf.h"
 #include "custom/frmDiseno.h"
@@ -111,14 +112,7 @@ namespace {
 
 // The game on the Qt platform, with a folder holding a real picture and one
 // whose header alone reads.
-struct PictureGame : testing::Test {
-  int argc = 1;
-  char name[8] = "board";
-  char* argv[2] = {name, nullptr};
-  trelvok::qt::QtPlatform platform{argc, argv};
-  forms::App app{forms::AppServices{&platform.messages(), nullptr, &platform.desktop(), nullptr,
-                                    &platform.clock(), trelvokResources(), nullptr,
-                                    &platform.pictures()}};
+struct PictureGame : QtGameTest {
   std::filesystem::path folder = [] {
     std::random_device rd;
     auto dir = std::filesystem::temp_directory_path() /
