@@ -55,12 +55,13 @@ Loaded loadMs(const fs::path& file) {
 
 int load() {
   std::vector<HostileFile> cases = hostileFiles();
-  cases.insert(cases.begin(), {"OrdinaryFile", [](const fs::path& f) {
-                                 std::ofstream(f, std::ios::binary) << "";
-                               }});
-  cases.push_back({"50MB", [](const fs::path& f) {
-                     std::ofstream(f, std::ios::binary) << std::string(50u << 20, '1');
-                   }});
+  cases.insert(
+      cases.begin(),
+      {"OrdinaryFile", [](const fs::path& f) { std::ofstream(f, std::ios::binary) << ""; }, true});
+  cases.push_back(
+      {"50MB",
+       [](const fs::path& f) { std::ofstream(f, std::ios::binary) << std::string(50u << 20, '1'); },
+       true});
   std::printf("%-18s %10s  %s\n", "case", "load ms", "light");
   for (const HostileFile& c : cases) {
     if (c.needsPermissions && ::geteuid() == 0) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,27 +16,34 @@
 struct HostileFile {
   const char* name;
   std::function<void(const std::filesystem::path& file)> make;
+  bool saveWrites;                // an ordinary file, or a link to where one may be
   bool needsPermissions = false;  // root reads past permission bits
 };
+
+inline void PrintTo(const HostileFile& file, std::ostream* os) {
+  *os << file.name;
+}
 
 inline std::vector<HostileFile> hostileFiles() {
   namespace fs = std::filesystem;
   return {
-      {"Pipe", [](const fs::path& f) { ::mkfifo(f.c_str(), 0600); }},
-      {"LinkToADevice", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
+      {"Pipe", [](const fs::path& f) { ::mkfifo(f.c_str(), 0600); }, false},
+      {"LinkToADevice", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, false},
       {"Oversized",
        [](const fs::path& f) {
          std::ofstream(f, std::ios::binary) << std::string((1u << 20) + 1, '1');
-       }},
-      {"Folder", [](const fs::path& f) { fs::create_directory(f); }},
-      {"DanglingLink", [](const fs::path& f) { fs::create_symlink(f.parent_path() / "gone", f); }},
-      {"LinkToItself", [](const fs::path& f) { fs::create_symlink(f.filename(), f); }},
+       },
+       true},
+      {"Folder", [](const fs::path& f) { fs::create_directory(f); }, false},
+      {"DanglingLink", [](const fs::path& f) { fs::create_symlink(f.parent_path() / "gone", f); },
+       true},
+      {"LinkToItself", [](const fs::path& f) { fs::create_symlink(f.filename(), f); }, false},
       {"NoReadPermission",
        [](const fs::path& f) {
          std::ofstream(f, std::ios::binary) << "\r\n\r\n";
          fs::permissions(f, fs::perms::owner_write);
        },
-       true},
+       true, true},
   };
 }
 

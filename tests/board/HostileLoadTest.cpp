@@ -58,12 +58,16 @@ TEST_P(HostileLoadTest, TheLoadReturnsRedAndTheNextSaveWritesOnlyAnOrdinaryFile)
   EXPECT_TRUE(driver.messages().shown().empty());
 
   driver.run([&] { trelvok::basExecute::ConfSave(game); });
-  trelvok::ConfRead read = trelvok::readConfFile(game.configFile);
-  if (read.outcome == trelvok::ConfRead::Outcome::Read) {
-    // An ordinary file, or a link to where one may be: written through.
-    EXPECT_EQ(read.lines.size(), trelvok::kConfLineCount);
-    EXPECT_EQ(std::filesystem::is_symlink(game.configFile), before.starts_with("link"));
+  if (GetParam().saveWrites) {
+    // An ordinary file, or a link to where one may be: written through,
+    // with the file's own permissions.
     EXPECT_TRUE(driver.messages().shown().empty());
+    EXPECT_EQ(std::filesystem::is_symlink(game.configFile), before.starts_with("link"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(game.configFile));
+    trelvok::ConfRead read = trelvok::readConfFile(game.configFile);
+    if (read.outcome == trelvok::ConfRead::Outcome::Read) {
+      EXPECT_EQ(read.lines.size(), trelvok::kConfLineCount);
+    }
   } else {
     // A pipe, a device, a folder: left as they are, and the save says so.
     EXPECT_EQ(describePlace(game.configFile), before);
