@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <system_error>
@@ -66,22 +67,50 @@ std::string temporaryPrefix(const std::filesystem::path& target) {
   return target.filename().string() + ".tmp-";
 }
 
-// A fresh file next to the target, created so that nobody else's file is
-// ever reused; the process umask gives its permissions.
-Fd createTemporary(const std::filesystem::path& target, std::filesystem::path& created) {
+// A name for a temporary file next to the target that no file has yet,
+// given to `make` (which fails with EEXIST when one has); false when none
+// could be made.
+bool nameTemporary(const std::filesystem::path& target, std::filesystem::path& named,
+                   const std::function<bool(const char*)>& make) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::filesystem::path candidate = target.parent_path();
     candidate /=
         temporaryPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-    int fd = openRetrying(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-    if (fd >= 0) {
-      created = candidate;
-      return Fd(fd);
+    if (make(candidate.c_str())) {
+      named = candidate;
+      return true;
     }
     if (errno != EEXIST) break;
   }
-  return Fd();
+  return false;
+}
+
+// A fresh named file next to the target, created so that nobody else's
+// file is ever reused; the process umask gives its permissions.
+Fd createTemporary(const std::filesystem::path& target, std::filesystem::path& created) {
+  int fd = -1;
+  nameTemporary(target, created, [&fd](const char* name) {
+    fd = openRetrying(name, O_WRONLY | O_CREAT | O_EXCL, 0666);
+    return fd >= 0;
+  });
+  return Fd(fd);
+}
+
+// A file without a name in the target's folder, where the file system has
+// them: a save killed while writing it leaves nothing behind.
+Fd unnamedTemporary(const std::filesystem::path& target) {
+  const std::filesystem::path folder = target.parent_path();
+  return Fd(openRetrying(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY, 0666));
+}
+
+// Gives an unnamed file a temporary name, just before it is renamed over
+// the target.
+bool linkTemporary(int fd, const std::filesystem::path& target, std::filesystem::path& named) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  return nameTemporary(target, named, [&self](const char* name) {
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0;
+  });
 }
 
 // A save killed before its rename leaves its temporary file behind. Each
@@ -229,13 +258,27 @@ bool writeConfLines(const std::filesystem::path& file, std::span<const Text> lin
   }
 
   removeStaleTemporaries(target);
+  const std::string bytes = confFileBytes(lines);
+  auto fill = [&](int fd) {
+    bool written = writeAll(fd, bytes);
+    if (written && hadFile) written = ::fchmod(fd, keepMode) == 0;
+    return written && ::fsync(fd) == 0;
+  };
   std::filesystem::path temporary;
-  Fd out = createTemporary(target, temporary);
-  if (!out.valid()) return false;
-  bool ok = writeAll(out.get(), confFileBytes(lines));
-  if (ok && hadFile) ok = ::fchmod(out.get(), keepMode) == 0;
-  ok = ok && ::fsync(out.get()) == 0;
-  ok = out.close() && ok;
+  bool ok = false;
+  if (Fd unnamed = unnamedTemporary(target); unnamed.valid()) {
+    ok = fill(unnamed.get()) && linkTemporary(unnamed.get(), target, temporary);
+    ok = unnamed.close() && ok;
+  }
+  if (!ok) {
+    // No unnamed files on this file system, or no way to name one: a named
+    // temporary from the start, which the next save removes if need be.
+    if (!temporary.empty()) ::unlink(temporary.c_str());
+    Fd out = createTemporary(target, temporary);
+    if (!out.valid()) return false;
+    ok = fill(out.get());
+    ok = out.close() && ok;
+  }
   if (ok) ok = ::rename(temporary.c_str(), target.c_str()) == 0;
   if (!ok) {
     ::unlink(temporary.c_str());

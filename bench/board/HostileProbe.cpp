@@ -107,13 +107,15 @@ int kills() {
     ::usleep(2000 + rng() % 20000);
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
-    leftAfterKills = countTemporaries(dir);
+    // The next process's first save removes what this one left.
+    leftAfterKills += countTemporaries(dir) > 0;
     whole += trelvok::readConfFile(file).lines.size() == trelvok::kConfLineCount;
   }
-  std::printf("kills=30 file_whole_after_kill=%d temporaries_before_next_save=%d\n", whole,
+  std::printf("kills=30 file_whole_after_kill=%d kills_leaving_a_temporary=%d\n", whole,
               leftAfterKills);
+  std::printf("temporaries_before_next_save=%d ", countTemporaries(dir));
   trelvok::writeConfLines(file, lines);
-  std::printf("temporaries_after_next_save=%d\n", countTemporaries(dir));
+  std::printf("after_next_save=%d\n", countTemporaries(dir));
   fs::remove_all(dir);
   return 0;
 }
