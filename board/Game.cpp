@@ -1,11 +1,24 @@
 #include "board/Game.h"
 
 #include "board/UserFolders.h"
+#include "forms/Controls.h"
 
 namespace trelvok {
 
+namespace {
+
+// The pictures folder, unless its name holds characters that the game's
+// text cannot (the browser could not open it by that name): then home.
+std::filesystem::path browserStartFolder() {
+  std::filesystem::path pictures = picturesFolder();
+  if (forms::toPath(forms::fromPath(pictures)) == pictures) return pictures;
+  return homeFolder();
+}
+
+}  // namespace
+
 Game::Game(forms::App& a, std::filesystem::path file)
-    : app(a), configFile(std::move(file)), startFolder(picturesFolder()) {}
+    : app(a), configFile(std::move(file)), startFolder(browserStartFolder()) {}
 
 Game::~Game() = default;
 

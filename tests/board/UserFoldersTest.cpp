@@ -129,4 +129,10 @@ TEST_F(UserFoldersTest, TheBrowserStartsInThePicturesFolderElseAtHome) {
   EXPECT_EQ(trelvok::picturesFolder(), home / "Imágenes");
   trelvok::Game other(driver.app(), game.configFile);
   EXPECT_EQ(other.startFolder, home / "Imágenes");
+
+  // A name the game's text cannot hold could not be opened by it: home.
+  writeUserDirs(config, "XDG_PICTURES_DIR=\"$HOME/写真\"\n");
+  fs::create_directory(home / "写真");
+  EXPECT_EQ(trelvok::picturesFolder(), home / "写真");
+  EXPECT_EQ(trelvok::Game(driver.app(), game.configFile).startFolder, home);
 }
