@@ -34,7 +34,11 @@ QPixmap decode(const forms::Picture& picture) {
 
 bool PictureCache::decodes(const forms::Picture& picture) {
   if (picture.empty()) return false;
-  return !entry(picture).pixmap.isNull();
+  if (!entry(picture).pixmap.isNull()) return true;
+  // Refused: nothing of it is kept (entry() put it first).
+  bytes_ -= entries_.front().bytes;
+  entries_.pop_front();
+  return false;
 }
 
 PictureCache::Entry& PictureCache::entry(const forms::Picture& picture) {
@@ -54,7 +58,9 @@ PictureCache::Entry& PictureCache::insert(const forms::Picture& picture, QPixmap
 }
 
 void PictureCache::recount(Entry& e) {
-  std::int64_t bytes = bytesOf(e.pixmap);
+  // The file's own bytes count too: a large file that does not decode
+  // still takes its size.
+  std::int64_t bytes = static_cast<std::int64_t>(e.keep.bytes().size()) + bytesOf(e.pixmap);
   for (const QPixmap& s : e.scaled)
     bytes += bytesOf(s);
   bytes_ += bytes - e.bytes;

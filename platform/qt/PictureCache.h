@@ -13,7 +13,7 @@
 namespace trelvok::qt {
 
 // Decoded pictures, kept per load of a picture (its identity) with the
-// scaled copies the windows draw, and bounded by their decoded bytes: a
+// scaled copies the windows draw, and bounded by their bytes: a
 // background photo of 24 megapixels alone takes 96 MB. The least recently
 // drawn pictures go first; the newest always stays.
 class PictureCache : public forms::PictureDecoder {

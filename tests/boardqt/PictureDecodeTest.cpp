@@ -75,11 +75,12 @@ TEST(PictureCacheTest, OnlyAPictureThatDecodesWithinTheBoundIsAPicture) {
       {"header alone, 1000 x 1000", promising(1000, 1000, true)},
       {"20000 x 20000: 1.6 GB to decode", promising(20000, 20000, false)},
   };
+  const std::int64_t held = cache.bytesHeld();
   for (const auto& [name, bytes] : refused) {
     forms::Picture p = picture(bytes);
     ASSERT_FALSE(p.empty()) << name;
     EXPECT_FALSE(cache.decodes(p)) << name;
-    EXPECT_LE(cache.bytesHeld(), PictureCache::kBudgetBytes) << name;
+    EXPECT_EQ(cache.bytesHeld(), held) << name;  // nothing of a refused file is kept
   }
 }
 
