@@ -11,6 +11,9 @@
 namespace trelvok {
 namespace {
 
+// A user-dirs.dirs file holds a dozen short lines.
+constexpr std::uintmax_t kUserDirsLargest = 64u << 10;
+
 std::filesystem::path absoluteOrNothing(const char* value) {
   if (!value || !*value) return {};
   std::filesystem::path p(value);
@@ -74,12 +77,17 @@ std::filesystem::path picturesFolderIn(std::string_view file, const std::filesys
 std::filesystem::path picturesFolder() {
   const std::filesystem::path home = homeFolder();
   std::filesystem::path pictures;
-  if (std::filesystem::path config = configHome(); !config.empty()) {
-    std::ifstream in(config / "user-dirs.dirs", std::ios::binary);
+  const std::filesystem::path file =
+      configHome().empty() ? std::filesystem::path() : configHome() / "user-dirs.dirs";
+  std::error_code ec;
+  // Only a small ordinary file is read: a pipe in its place would block the
+  // start of the game.
+  if (!file.empty() && std::filesystem::is_regular_file(file, ec) &&
+      std::filesystem::file_size(file, ec) <= kUserDirsLargest && !ec) {
+    std::ifstream in(file, std::ios::binary);
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     pictures = picturesFolderIn(text, home);
   }
-  std::error_code ec;
   if (!pictures.empty() && std::filesystem::is_directory(pictures, ec)) return pictures;
   return home;
 }

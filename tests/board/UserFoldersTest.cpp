@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -122,6 +123,10 @@ TEST_F(UserFoldersTest, TheBrowserStartsInThePicturesFolderElseAtHome) {
   const fs::path config = configDir() / "cfg";
   env.set("XDG_CONFIG_HOME", config.c_str());
   EXPECT_EQ(trelvok::picturesFolder(), home);  // no user-dirs file
+  fs::create_directories(config);
+  ::mkfifo((config / "user-dirs.dirs").c_str(), 0600);
+  EXPECT_EQ(trelvok::picturesFolder(), home);  // a pipe is not read (nor waited for)
+  fs::remove(config / "user-dirs.dirs");
 
   writeUserDirs(config, "XDG_PICTURES_DIR=\"$HOME/Imágenes\"\n");
   EXPECT_EQ(trelvok::picturesFolder(), home);  // named, but not there
