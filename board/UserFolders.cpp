@@ -77,8 +77,9 @@ std::filesystem::path picturesFolderIn(std::string_view file, const std::filesys
 std::filesystem::path picturesFolder() {
   const std::filesystem::path home = homeFolder();
   std::filesystem::path pictures;
+  const std::filesystem::path config = configHome();
   const std::filesystem::path file =
-      configHome().empty() ? std::filesystem::path() : configHome() / "user-dirs.dirs";
+      config.empty() ? std::filesystem::path() : config / "user-dirs.dirs";
   std::error_code ec;
   // Only a small ordinary file is read: a pipe in its place would block the
   // start of the game.
