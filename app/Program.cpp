@@ -9,7 +9,8 @@ Program::Program(int& argc, char** argv, std::filesystem::path configFile,
                  forms::RandomSource* random)
     : platform(argc, argv),
       app(forms::AppServices{&platform.messages(), &sound, &platform.desktop(), random,
-                             &platform.clock(), trelvokResources(), &platform.clipboard()}),
+                             &platform.clock(), trelvokResources(), &platform.clipboard(),
+                             &platform.pictures()}),
       game(app, std::move(configFile)) {
   platform.attach(app);
 }

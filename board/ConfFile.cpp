@@ -4,7 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -55,29 +61,91 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// A fresh file next to the target, created so that nobody else's file is
-// ever reused; the process umask gives its permissions.
-Fd createTemporary(const std::filesystem::path& target, std::filesystem::path& created) {
+// The start of the names of our temporary files next to the target; the
+// process id and a counter follow.
+std::string temporaryPrefix(const std::filesystem::path& target) {
+  return target.filename().string() + ".tmp-";
+}
+
+// A name for a temporary file next to the target that no file has yet,
+// given to `make` (which fails with EEXIST when one has); false when none
+// could be made.
+bool nameTemporary(const std::filesystem::path& target, std::filesystem::path& named,
+                   const std::function<bool(const char*)>& make) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::filesystem::path candidate = target;
-    candidate += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-    int fd = openRetrying(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-    if (fd >= 0) {
-      created = candidate;
-      return Fd(fd);
+    std::filesystem::path candidate = target.parent_path();
+    candidate /=
+        temporaryPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    if (make(candidate.c_str())) {
+      named = candidate;
+      return true;
     }
     if (errno != EEXIST) break;
   }
-  return Fd();
+  return false;
 }
 
-// A symbolic link is followed, so the file it names is replaced, not the link.
-std::filesystem::path resolveTarget(const std::filesystem::path& file) {
+// A fresh named file next to the target, created so that nobody else's
+// file is ever reused; the process umask gives its permissions.
+Fd createTemporary(const std::filesystem::path& target, std::filesystem::path& created) {
+  int fd = -1;
+  nameTemporary(target, created, [&fd](const char* name) {
+    fd = openRetrying(name, O_WRONLY | O_CREAT | O_EXCL, 0666);
+    return fd >= 0;
+  });
+  return Fd(fd);
+}
+
+// A file without a name in the target's folder, where the file system has
+// them: a save killed while writing it leaves nothing behind.
+Fd unnamedTemporary(const std::filesystem::path& target) {
+  const std::filesystem::path folder = target.parent_path();
+  return Fd(openRetrying(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY, 0666));
+}
+
+// Gives an unnamed file a temporary name, just before it is renamed over
+// the target.
+bool linkTemporary(int fd, const std::filesystem::path& target, std::filesystem::path& named) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  return nameTemporary(target, named, [&self](const char* name) {
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0;
+  });
+}
+
+// A save killed before its rename leaves its temporary file behind. Each
+// save removes those of processes that are gone, and any old enough that
+// no save can still be writing it (the process id may have been reused).
+void removeStaleTemporaries(const std::filesystem::path& target) {
+  const std::string prefix = temporaryPrefix(target);
+  const auto now = std::filesystem::file_time_type::clock::now();
   std::error_code ec;
-  if (!std::filesystem::is_symlink(file, ec)) return file;
-  std::filesystem::path real = std::filesystem::canonical(file, ec);
-  return ec ? file : real;
+  for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    const std::string rest = name.substr(prefix.size());
+    char* end = nullptr;
+    const long pid = std::strtol(rest.c_str(), &end, 10);
+    if (end == rest.c_str() || *end != '-' || pid <= 0) continue;  // not one of ours
+    std::error_code timeError;
+    const auto written = std::filesystem::last_write_time(entry.path(), timeError);
+    const bool old = !timeError && now - written > std::chrono::minutes(1);
+    const bool gone = ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    if (gone || old || pid == ::getpid()) ::unlink(entry.path().c_str());
+  }
+}
+
+// A symbolic link is followed, also one whose file is missing, so the file
+// it names is written, not the link replaced.
+std::filesystem::path resolveTarget(const std::filesystem::path& file) {
+  std::filesystem::path p = file;
+  std::error_code ec;
+  for (int hops = 0; hops < 40 && std::filesystem::is_symlink(p, ec); ++hops) {
+    std::filesystem::path to = std::filesystem::read_symlink(p, ec);
+    if (ec) break;
+    p = to.is_absolute() ? to : p.parent_path() / to;
+  }
+  return p;
 }
 
 void syncFolder(const std::filesystem::path& folder) {
@@ -94,7 +162,9 @@ bool lineIs(const Variant& line, const char* text) {
 std::string confFileBytes(std::span<const Text> lines) {
   std::string bytes;
   for (const Text& line : lines) {
-    bytes += line.bytes();
+    // A CR inside a value (a folder's name may hold one) would end the line
+    // early and move every later setting down a line, so it is left out.
+    std::ranges::copy_if(line.bytes(), std::back_inserter(bytes), [](char c) { return c != '\r'; });
     bytes += "\r\n";
   }
   return bytes;
@@ -120,26 +190,46 @@ std::vector<Text> splitConfLines(std::string_view bytes) {
 
 ConfRead readConfFile(const std::filesystem::path& file) {
   ConfRead result;
-  Fd fd(openRetrying(file.c_str(), O_RDONLY));
-  if (!fd.valid()) return result;  // CannotOpen
+  // Only an ordinary file is opened: a pipe would block the open for ever
+  // and a device would never end. The open itself never waits either, in
+  // case the file is swapped for a pipe in between.
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) {
+    // Only a file that is not there at all is a missing file; a link that
+    // leads nowhere or a folder we may not search is a file we cannot read.
+    struct stat link {};
+    const bool nothingThere = (errno == ENOENT || errno == ENOTDIR) &&
+                              ::lstat(file.c_str(), &link) != 0 &&
+                              (errno == ENOENT || errno == ENOTDIR);
+    result.outcome = nothingThere ? ConfRead::Outcome::Missing : ConfRead::Outcome::Unreadable;
+    return result;
+  }
+  result.outcome = ConfRead::Outcome::Unreadable;
+  if (!S_ISREG(st.st_mode)) return result;
+  Fd fd(openRetrying(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY));
+  if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return result;
+  if (static_cast<std::uintmax_t>(st.st_size) > kConfFileLargest) return result;
+
   std::string bytes;
   char buffer[4096];
-  result.outcome = ConfRead::Outcome::Read;
   for (;;) {
     ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      result.outcome = ConfRead::Outcome::FailedAfterOpen;  // a folder, an I/O error
-      break;
+      result.lines = splitConfLines(bytes);  // an I/O error: what was read stays
+      return result;
     }
     if (n == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(n));
+    if (bytes.size() > kConfFileLargest) return result;  // grew while we read it
   }
+  result.outcome = ConfRead::Outcome::Read;
   result.lines = splitConfLines(bytes);
   return result;
 }
 
 bool writeConfLines(const std::filesystem::path& file, std::span<const Text> lines) {
+  if (!file.has_filename()) return false;  // no place for the file is known
   std::error_code ec;
   std::filesystem::path target = resolveTarget(file);
   std::filesystem::path folder = target.parent_path();
@@ -150,12 +240,15 @@ bool writeConfLines(const std::filesystem::path& file, std::span<const Text> lin
 
   // A file that we may not write (read-only) stays as it is, as it would
   // when opened for writing in place; otherwise its permissions carry over.
+  // Something other than an ordinary file in its place (a pipe, a device)
+  // is left alone, and not even opened.
   mode_t keepMode = 0;
   bool hadFile = false;
   {
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
     Fd old(openRetrying(target.c_str(), O_WRONLY | O_NONBLOCK));
     if (old.valid()) {
-      struct stat st {};
       if (::fstat(old.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
       keepMode = st.st_mode & 07777;
       hadFile = true;
@@ -164,13 +257,28 @@ bool writeConfLines(const std::filesystem::path& file, std::span<const Text> lin
     }
   }
 
+  removeStaleTemporaries(target);
+  const std::string bytes = confFileBytes(lines);
+  auto fill = [&](int fd) {
+    bool written = writeAll(fd, bytes);
+    if (written && hadFile) written = ::fchmod(fd, keepMode) == 0;
+    return written && ::fsync(fd) == 0;
+  };
   std::filesystem::path temporary;
-  Fd out = createTemporary(target, temporary);
-  if (!out.valid()) return false;
-  bool ok = writeAll(out.get(), confFileBytes(lines));
-  if (ok && hadFile) ok = ::fchmod(out.get(), keepMode) == 0;
-  ok = ok && ::fsync(out.get()) == 0;
-  ok = out.close() && ok;
+  bool ok = false;
+  if (Fd unnamed = unnamedTemporary(target); unnamed.valid()) {
+    ok = fill(unnamed.get()) && linkTemporary(unnamed.get(), target, temporary);
+    ok = unnamed.close() && ok;
+  }
+  if (!ok) {
+    // No unnamed files on this file system, or no way to name one: a named
+    // temporary from the start, which the next save removes if need be.
+    if (!temporary.empty()) ::unlink(temporary.c_str());
+    Fd out = createTemporary(target, temporary);
+    if (!out.valid()) return false;
+    ok = fill(out.get());
+    ok = out.close() && ok;
+  }
   if (ok) ok = ::rename(temporary.c_str(), target.c_str()) == 0;
   if (!ok) {
     ::unlink(temporary.c_str());
@@ -178,6 +286,13 @@ bool writeConfLines(const std::filesystem::path& file, std::span<const Text> lin
   }
   syncFolder(folder);
   return true;
+}
+
+bool confLineHolds(const Text& text) {
+  return std::ranges::none_of(text.bytes(), [](char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return code < 0x20 || code == 0x7F;
+  });
 }
 
 Text confLine(const std::vector<Text>& lines, std::size_t number) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -27,13 +28,19 @@ std::string confFileBytes(std::span<const forms::Text> lines);
 // end, and a line end at the very end makes no extra empty line.
 std::vector<forms::Text> splitConfLines(std::string_view bytes);
 
+// The largest file read: far above sixteen short lines, far below anything
+// that would hold up the load.
+constexpr std::uintmax_t kConfFileLargest = 1u << 20;
+
 struct ConfRead {
   enum class Outcome {
-    Read,             // every line was read
-    CannotOpen,       // nothing was read: the file is missing or closed to us
-    FailedAfterOpen,  // the file opened, but reading it failed
+    Read,        // every line was read
+    Missing,     // there is no file: nothing was read
+    Unreadable,  // something is there, but not a readable file of sensible
+                 // size (a folder, a pipe, a device, a dangling link, no
+                 // permission, an I/O error); lines read before a failure stay
   };
-  Outcome outcome = Outcome::CannotOpen;
+  Outcome outcome = Outcome::Missing;
   std::vector<forms::Text> lines;  // in file order; also lines past 15
 };
 
@@ -44,6 +51,10 @@ ConfRead readConfFile(const std::filesystem::path& file);
 // disk and then renamed over the old file, so a failed save leaves the old
 // file whole. False when anything failed.
 bool writeConfLines(const std::filesystem::path& file, std::span<const forms::Text> lines);
+
+// True when the text can be a line of the file as it stands: no control
+// character, which could end the line early or scramble it.
+bool confLineHolds(const forms::Text& text);
 
 // The line with this number, or empty text past the last one.
 forms::Text confLine(const std::vector<forms::Text>& lines, std::size_t number);

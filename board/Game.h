@@ -25,6 +25,9 @@ class Game {
   forms::App& app;
   basVariables v;
   const std::filesystem::path configFile;
+  // The folder the picture browser starts in: the user's pictures folder,
+  // else the home folder.
+  std::filesystem::path startFolder;
 
   template <class F>
   F& form() {
@@ -38,7 +41,7 @@ class Game {
 };
 
 // Where the configuration file lives: $XDG_CONFIG_HOME/trelvok/Trelvok4.txt,
-// or ~/.config/trelvok/Trelvok4.txt.
+// or ~/.config/trelvok/Trelvok4.txt; empty when there is no home folder.
 std::filesystem::path defaultConfigFile();
 
 }  // namespace trelvok

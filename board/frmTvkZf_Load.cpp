@@ -53,13 +53,15 @@ void frmTvkZf::Form_Load() {
 // them. sinArchivo is cleared once the file is open.
 void frmTvkZf::LeerConfiguracion(bool& sinArchivo) {
   ConfRead read = readConfFile(game_.configFile);
-  if (read.outcome == ConfRead::Outcome::CannotOpen) {
+  // Only a file that is not there is "no file": one that is there but
+  // cannot be read must not be replaced by the defaults of a first start.
+  if (read.outcome == ConfRead::Outcome::Missing) {
     throw forms::Failure("File not found (configuration)");
   }
   sinArchivo = false;
   for (const Text& line : read.lines)
     List1.addItem(line);
-  if (read.outcome == ConfRead::Outcome::FailedAfterOpen) {
+  if (read.outcome == ConfRead::Outcome::Unreadable) {
     throw forms::Failure("Input past end of file (configuration)");
   }
   std::vector<Text> items;
@@ -123,7 +125,7 @@ void frmTvkZf::AplicarConfiguracion(bool& conImagen) {
   }
 
   conImagen = true;
-  imgFondo.setPicture(forms::loadPicture(forms::toPath(v.FondoJuego.text())));
+  imgFondo.setPicture(app().loadPicture(forms::toPath(v.FondoJuego.text())));
 }
 
 // The score a board opens with: survival grants 1000 points once after each

@@ -151,7 +151,7 @@ void frmDiseño::design() {
 
   txtDireccion.move(240, 130, 7935, 465);
   txtDireccion.setBorderStyle(forms::BorderStyle::None);
-  txtDireccion.setText(kCarpetaRaiz);
+  txtDireccion.setText(CarpetaInicial());
   txtDireccion.setFont(rounded(18));
   txtDireccion.setToolTip(" Barra de Dirección ");
 

@@ -85,6 +85,8 @@ class frmDiseño : public forms::Form {
   void cmdOk_MouseMove();
 
   // Picture browser.
+  forms::Text CarpetaInicial() const;
+  void AbrirCarpetaInicial();
   void AbrirCarpeta();
   void Dir1_Change();
   void File1_Click();

@@ -3,6 +3,7 @@
 // background at once; "Quitar imágen" takes the picture away.
 #include "custom/frmDiseno_Fondo.h"
 
+#include "board/ConfFile.h"
 #include "board/Game.h"
 #include "board/frmTvkZf.h"
 #include "custom/frmDiseno.h"
@@ -22,14 +23,34 @@ constexpr forms::Color kErrorPink = rgb(255, 128, 128);
 
 }  // namespace
 
-// The lists open on the saved folder, or on the top of the file system when
-// none was saved or it cannot be opened.
+// Where a player looks for pictures: the pictures folder of the desktop
+// (or the home folder), as the folder list gives it.
+forms::Text frmDiseño::CarpetaInicial() const {
+  return forms::folderForm(forms::fromPath(game_.startFolder));
+}
+
+// The lists on the starting folder, or on the top of the file system when
+// even that cannot be opened.
+void frmDiseño::AbrirCarpetaInicial() {
+  try {
+    Dir1.setPath(CarpetaInicial());
+  } catch (const forms::Failure&) {
+    Dir1.setPath(kCarpetaRaiz);
+  }
+}
+
+// The lists open on the saved folder, or on the starting folder when none
+// was saved or it cannot be opened.
 void frmDiseño::AbrirCarpeta() {
   const forms::Text saved = v.CarpetaFondo.text();
   try {
-    Dir1.setPath(saved.length() <= 1 ? forms::Text(kCarpetaRaiz) : saved);
+    if (saved.length() <= 1) {
+      AbrirCarpetaInicial();
+    } else {
+      Dir1.setPath(saved);
+    }
   } catch (const forms::Failure&) {
-    Dir1.setPath(kCarpetaRaiz);
+    AbrirCarpetaInicial();
   }
 }
 
@@ -44,8 +65,9 @@ void frmDiseño::Dir1_Change() {
   MostrarDireccion();
 }
 
-// The file is only ever read as a picture. One that cannot be read leaves
-// the board, the preview and the setting as they were.
+// The file is only ever read as a picture. One that cannot be read, or
+// whose path the settings file cannot hold as it is, leaves the board, the
+// preview and the setting as they were.
 void frmDiseño::File1_Click() {
   forms::Text folder = v.CarpetaFondo.text();
   if (folder.empty() || folder.code(folder.length() - 1) != kSeparador) {
@@ -53,8 +75,9 @@ void frmDiseño::File1_Click() {
     v.CarpetaFondo = folder;
   }
   const forms::Text path = folder + File1.fileName();
+  if (!File1.fileNameIsExact() || !confLineHolds(path)) return;
   try {
-    Image1.setPicture(forms::loadPicture(forms::toPath(path)));
+    Image1.setPicture(app().loadPicture(forms::toPath(path)));
   } catch (const forms::Failure&) {
     return;
   }
@@ -111,7 +134,7 @@ void frmDiseño::cmdGo_Click() {
       shpWeb.setBackColor(white);
     } else if (refresh) {
       const forms::Text folder = v.CarpetaFondo.text();
-      Dir1.setPath(kCarpetaRaiz);
+      AbrirCarpetaInicial();
       Dir1.setPath(folder);
       v.CarpetaFondo = Dir1.path();
       ModoActualizar();

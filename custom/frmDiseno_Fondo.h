@@ -4,9 +4,9 @@
 
 namespace trelvok {
 
-// The top of the file system, where the picture browser starts when no
-// folder was saved or the saved one cannot be opened, and the separator
-// between a folder and a name.
+// The top of the file system, where the picture browser goes only when
+// neither the saved folder nor the starting folder can be opened, and the
+// separator between a folder and a name.
 inline constexpr const char* kCarpetaRaiz = "/";
 inline constexpr char kSeparador = std::filesystem::path::preferred_separator;
 

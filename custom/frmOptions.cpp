@@ -240,7 +240,7 @@ void frmOptions::Form_Load() {
 void frmOptions::readFile() {
   basVariables& v = game_.v;
   ConfRead read = readConfFile(game_.configFile);
-  if (read.outcome == ConfRead::Outcome::CannotOpen) {
+  if (read.outcome == ConfRead::Outcome::Missing) {
     // No file yet: the board switches sounds on when it finds none.
     setTicked(7, true);
     return;
@@ -248,7 +248,7 @@ void frmOptions::readFile() {
   try {
     for (const forms::Text& line : read.lines)
       List1.addItem(line);
-    if (read.outcome == ConfRead::Outcome::FailedAfterOpen) throw forms::Failure("read");
+    if (read.outcome == ConfRead::Outcome::Unreadable) throw forms::Failure("read");
 
     v.FondoJuego = List1.list(0);
     v.CarpetaFondo = List1.list(1);

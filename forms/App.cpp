@@ -63,6 +63,14 @@ Picture App::resourcePicture(int id) {
   return cached;
 }
 
+Picture App::loadPicture(const std::filesystem::path& path) {
+  Picture picture = forms::loadPicture(path);
+  if (!picture.empty() && services_.pictures && !services_.pictures->decodes(picture)) {
+    throw Failure("La imagen no se puede mostrar: " + path.string());
+  }
+  return picture;
+}
+
 double App::rnd() {
   return services_.random->next();
 }

@@ -32,6 +32,8 @@ struct AppServices {
   Clock* clock = nullptr;
   std::span<const ResourceEntry> resources;
   Clipboard* clipboard = nullptr;
+  // Without one, a picture whose header reads counts as decoded.
+  PictureDecoder* pictures = nullptr;
 };
 
 // The run time of one program: its windows, the keyboard focus, the timers,
@@ -62,6 +64,9 @@ class App {
   // A "PICTURE" resource, decoded once and shared by every window that
   // shows it; throws Failure when missing or not a picture.
   Picture resourcePicture(int id);
+  // A picture file. An empty path gives no picture; a file that cannot be
+  // read, or whose picture does not decode, throws Failure.
+  Picture loadPicture(const std::filesystem::path& path);
   double rnd();
   void randomize();
   std::int64_t nowMs() const;

@@ -277,10 +277,6 @@ bool matchesAny(const Text& patterns, const Text& name) {
 
 }  // namespace
 
-namespace {
-
-// A folder as a folder list gives it: absolute and without "." or "..",
-// ending in a separator only at the root.
 Text folderForm(const Text& folder) {
   std::error_code ec;
   std::filesystem::path p = std::filesystem::absolute(toPath(folder), ec);
@@ -289,8 +285,6 @@ Text folderForm(const Text& folder) {
   if (!p.has_filename() && p != p.root_path()) p = p.parent_path();
   return fromPath(p);
 }
-
-}  // namespace
 
 void DirListBox::setPath(const Text& folder) {
   std::error_code ec;
@@ -325,6 +319,7 @@ void FileListBox::setPattern(const Text& v) {
 
 void FileListBox::refresh() {
   std::vector<Text> names;
+  inexact_.clear();
   if (!path_.empty()) {
     std::error_code ec;
     std::filesystem::directory_iterator it(toPath(path_), ec);
@@ -333,7 +328,9 @@ void FileListBox::refresh() {
       std::error_code typeError;
       if (!entry.is_regular_file(typeError)) continue;
       Text name = fromPath(entry.path().filename());
-      if (matchesAny(pattern_, name)) names.push_back(name);
+      if (!matchesAny(pattern_, name)) continue;
+      names.push_back(name);
+      if (toPath(name) != entry.path().filename()) inexact_.insert(name);
     }
   }
   std::sort(names.begin(), names.end(), lessNoCase);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -406,16 +407,21 @@ class FileListBox : public ListControl {
   void setPattern(const Text& v);
   void refresh();
   Text fileName() const { return text(); }
+  // False when the chosen name stands for a file whose real name holds
+  // characters that the text cannot (they show as "?"), so the name does
+  // not lead back to that file.
+  bool fileNameIsExact() const { return !inexact_.contains(fileName()); }
 
  protected:
   void resetOwn() override {
     ListControl::resetOwn();
-    path_ = {}, pattern_ = "*.*";
+    path_ = {}, pattern_ = "*.*", inexact_.clear();
   }
 
  private:
   Text path_;
   Text pattern_ = "*.*";
+  std::set<Text> inexact_;
 };
 
 class Frame : public Control, public Container {
@@ -470,5 +476,9 @@ class Timer : public Control {
 // Converts a game path (Windows-1252 text) to a file-system path and back.
 std::filesystem::path toPath(const Text& text);
 Text fromPath(const std::filesystem::path& path);
+
+// A folder as a folder list gives it: absolute and without "." or "..",
+// ending in a separator only at the root.
+Text folderForm(const Text& folder);
 
 }  // namespace forms

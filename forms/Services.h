@@ -67,6 +67,16 @@ class Clipboard {
   virtual void setText(const Text& text) = 0;
 };
 
+// Decodes pictures for showing. A loaded picture is only a picture once its
+// data decodes, which its header alone cannot tell.
+class PictureDecoder {
+ public:
+  virtual ~PictureDecoder() = default;
+  // True when the whole picture decodes within the platform's memory bound;
+  // the platform may keep what it decoded for drawing the picture.
+  virtual bool decodes(const Picture& picture) = 0;
+};
+
 // Milliseconds since some fixed start; monotonic.
 class Clock {
  public:

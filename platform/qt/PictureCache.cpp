@@ -1,33 +1,68 @@
 #include "platform/qt/PictureCache.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
+#include <QImageReader>
 #include <algorithm>
 
 namespace trelvok::qt {
 
 namespace {
-// Backgrounds are large; a few loads are all the windows show at once.
-constexpr std::size_t kMaxEntries = 24;
+
+// Sizes drawn per picture: the board's and the design window's preview,
+// and a resized board on the way.
+constexpr std::size_t kMaxScaledCopies = 3;
+
+std::int64_t bytesOf(const QPixmap& p) {
+  return p.isNull() ? 0 : std::int64_t{p.width()} * p.height() * std::max(1, p.depth() / 8);
+}
 
 QPixmap decode(std::span<const std::uint8_t> bytes) {
-  return QPixmap::fromImage(QImage::fromData(bytes.data(), static_cast<int>(bytes.size())));
+  QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                            static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  // A header may promise any size; nothing larger than this is allocated.
+  reader.setAllocationLimit(PictureCache::kDecodeLimitMb);
+  return QPixmap::fromImage(reader.read());
 }
 
 bool sameBytes(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
 }
+
 }  // namespace
 
+bool PictureCache::decodes(const forms::Picture& picture) {
+  if (picture.empty()) return false;
+  if (!entry(picture).pixmap.isNull()) return true;
+  // Refused: nothing of it is kept (entry() put it first).
+  bytes_ -= entries_.front().bytes;
+  entries_.pop_front();
+  return false;
+}
+
 PictureCache::Entry& PictureCache::entry(const forms::Picture& picture) {
-  auto it = entries_.find(picture.identity());
-  if (it != entries_.end()) return it->second;
-  if (entries_.size() >= kMaxEntries) entries_.clear();
-  Entry e{picture, decode(picture.bytes()), {}, {}, {}, {}};
+  auto it = std::find_if(entries_.begin(), entries_.end(),
+                         [&](const Entry& e) { return e.keep == picture; });
+  if (it != entries_.end()) {
+    entries_.splice(entries_.begin(), entries_, it);
+    return entries_.front();
+  }
+  return insert(picture, decode(picture.bytes()));
+}
+
+PictureCache::Entry& PictureCache::insert(const forms::Picture& picture, QPixmap pixmap) {
+  entries_.push_front(Entry{picture, std::move(pixmap), {}, {}, {}, {}, 0});
+  Entry& e = entries_.front();
   if (!e.pixmap.isNull()) {
     e.icon.addPixmap(e.pixmap);
     addRenditions(e);
   }
-  return entries_.emplace(picture.identity(), std::move(e)).first->second;
+  recount(e);
+  return e;
 }
 
 // A picture is known by its bytes: loads of the same embedded picture are
@@ -52,22 +87,50 @@ void PictureCache::addRenditions(Entry& e) {
   }
 }
 
+void PictureCache::recount(Entry& e) {
+  // The file's own bytes count too: a large file that does not decode
+  // still takes its size. The icon and the high-density copy share the
+  // pixmaps' data.
+  std::int64_t bytes =
+      static_cast<std::int64_t>(e.keep.bytes().size()) + bytesOf(e.pixmap) + bytesOf(e.twice);
+  for (const QPixmap& s : e.scaled)
+    bytes += bytesOf(s);
+  bytes_ += bytes - e.bytes;
+  e.bytes = bytes;
+  trim();
+}
+
+void PictureCache::trim() {
+  while (bytes_ > kBudgetBytes && entries_.size() > 1) {
+    bytes_ -= entries_.back().bytes;
+    entries_.pop_back();
+  }
+}
+
+const QPixmap& PictureCache::none() {
+  if (!none_) none_.emplace();
+  return *none_;
+}
+
 const QPixmap& PictureCache::pixmap(const forms::Picture& picture, qreal screenScale) {
-  if (picture.empty()) return none_;
+  if (picture.empty()) return none();
   Entry& e = entry(picture);
   if (screenScale >= 2.0 && !e.twiceHiDpi.isNull()) return e.twiceHiDpi;
   return e.pixmap;
 }
 
 const QPixmap& PictureCache::scaled(const forms::Picture& picture, QSize size, qreal screenScale) {
-  if (picture.empty()) return none_;
+  if (picture.empty()) return none();
   Entry& e = entry(picture);
   const QPixmap& source = screenScale >= 2.0 && !e.twice.isNull() ? e.twice : e.pixmap;
   if (source.isNull() || source.size() == size) return source;
-  if (e.scaled.size() != size) {
-    e.scaled = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  }
-  return e.scaled;
+  auto it = std::find_if(e.scaled.begin(), e.scaled.end(),
+                         [&](const QPixmap& s) { return s.size() == size; });
+  if (it != e.scaled.end()) return *it;
+  if (e.scaled.size() >= kMaxScaledCopies) e.scaled.erase(e.scaled.begin());
+  e.scaled.push_back(source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  recount(e);
+  return e.scaled.back();
 }
 
 const QIcon& PictureCache::icon(const forms::Picture& picture) {

@@ -3,25 +3,44 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
+#include <cstdint>
+#include <list>
+#include <optional>
 #include <span>
-#include <unordered_map>
+#include <vector>
 
 #include "forms/Picture.h"
 #include "forms/Resources.h"
+#include "forms/Services.h"
 
 namespace trelvok::qt {
 
-// Decoded pictures, kept per load of a picture (its identity), with the
-// last scaled copy so that a stretched background is scaled once.
+// Decoded pictures, kept per load of a picture (its identity) with the
+// scaled copies the windows draw, and bounded by their bytes: a
+// background photo of 24 megapixels alone takes 96 MB. The least recently
+// drawn pictures go first; the newest always stays.
 //
 // An embedded picture may come in other renditions: "RENDITION" resources
 // with the id of its "PICTURE" hold other pixel sizes of the same drawing.
 // The one twice the picture's size is shown on screens scaled by two or
 // more, so that the picture stays sharp there; all of them go into icons.
-class PictureCache {
+class PictureCache : public forms::PictureDecoder {
  public:
+  // The most a single picture may take to decode (QImageReader's limit).
+  static constexpr int kDecodeLimitMb = 256;
+  // What the cache keeps in all; a picture larger than this still stays
+  // while it is the newest.
+  static constexpr std::int64_t kBudgetBytes = std::int64_t{128} << 20;
+
   explicit PictureCache(std::span<const forms::ResourceEntry> resources = {})
       : resources_(resources) {}
+  // The embedded resources whose renditions pictures may have; the cache
+  // may be built before the run time that holds them.
+  void setResources(std::span<const forms::ResourceEntry> resources) { resources_ = resources; }
+
+  // Decodes the whole picture now, within the limit, and keeps it for
+  // drawing: the load that accepts a picture does the only decode.
+  bool decodes(const forms::Picture& picture) override;
 
   // A null pixmap for an empty or undecodable picture. On a screen scaled by
   // two or more, the double-size rendition with a device pixel ratio of 2.
@@ -32,6 +51,8 @@ class PictureCache {
   // The picture and all its renditions; Qt picks the size it draws.
   const QIcon& icon(const forms::Picture& picture);
 
+  std::int64_t bytesHeld() const { return bytes_; }
+
  private:
   struct Entry {
     forms::Picture keep;  // holds the bytes so the identity stays unique
@@ -39,13 +60,21 @@ class PictureCache {
     QPixmap twice;       // the double-size rendition, or null
     QPixmap twiceHiDpi;  // the same with a device pixel ratio of 2
     QIcon icon;
-    QPixmap scaled;
+    std::vector<QPixmap> scaled;  // one per size drawn: board and preview differ
+    std::int64_t bytes = 0;
   };
   Entry& entry(const forms::Picture& picture);
+  Entry& insert(const forms::Picture& picture, QPixmap pixmap);
   void addRenditions(Entry& e);
+  void recount(Entry& e);
+  void trim();
+
   std::span<const forms::ResourceEntry> resources_;
-  std::unordered_map<const void*, Entry> entries_;
-  QPixmap none_;
+  std::list<Entry> entries_;  // most recently drawn first
+  std::int64_t bytes_ = 0;
+  // Made on first use: the cache may be built before the application object.
+  std::optional<QPixmap> none_;
+  const QPixmap& none();
   QIcon noIcon_;
 };
 

@@ -21,11 +21,12 @@ QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::attach(forms::App& app) {
   app_ = &app;
+  pictures_.setResources(app.services().resources);
   renderer_.reset();
-  renderer_ = std::make_unique<Renderer>(app, [this] {
+  renderer_ = std::make_unique<Renderer>(app, pictures_, [this] {
     if (loop_) loop_->exit(0);
   });
-  desktop_.usePictures(&renderer_->pictures());
+  desktop_.usePictures(&pictures_);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     QSize size = screen->geometry().size();
     app.setScreenSize(toTwips(size.width()), toTwips(size.height()));

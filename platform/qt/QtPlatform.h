@@ -7,6 +7,7 @@
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/MessageBoxes.h"
+#include "platform/qt/PictureCache.h"
 
 class QApplication;
 class QEventLoop;
@@ -21,7 +22,8 @@ class Renderer;
 //
 //   trelvok::qt::QtPlatform platform(argc, argv);
 //   forms::App app({&platform.messages(), sound, &platform.desktop(), nullptr,
-//                   &platform.clock(), resources});
+//                   &platform.clock(), resources, &platform.clipboard(),
+//                   &platform.pictures()});
 //   platform.attach(app);
 //   app.dispatch([&] { firstForm.show(); });
 //   return platform.exec();
@@ -37,6 +39,8 @@ class QtPlatform {
   forms::Desktop& desktop() { return desktop_; }
   forms::Clock& clock() { return clock_; }
   forms::Clipboard& clipboard() { return clipboard_; }
+  // Decodes the pictures that files give, and keeps them for drawing.
+  PictureCache& pictures() { return pictures_; }
 
   // Becomes the app's observer and tells it the screen size in twips.
   void attach(forms::App& app);
@@ -50,6 +54,7 @@ class QtPlatform {
   QtDesktop desktop_;
   forms::SteadyClock clock_;
   QtClipboard clipboard_;
+  PictureCache pictures_;
   std::unique_ptr<Renderer> renderer_;
   forms::App* app_ = nullptr;
   QEventLoop* loop_ = nullptr;  // while exec() runs

@@ -15,8 +15,8 @@ namespace {
 constexpr int kRetryMs = 5;
 }  // namespace
 
-Renderer::Renderer(forms::App& app, std::function<void()> ended)
-    : app_(app), ended_(std::move(ended)), pictures_(app.services().resources) {
+Renderer::Renderer(forms::App& app, PictureCache& pictures, std::function<void()> ended)
+    : app_(app), ended_(std::move(ended)), pictures_(pictures) {
   pump_.setSingleShot(true);
   pump_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&pump_, &QTimer::timeout, [this] { runTimers(); });

@@ -18,7 +18,7 @@ class FormWindow;
 class Renderer : public forms::Observer {
  public:
   // `ended` runs when the program has ended (every window is gone).
-  Renderer(forms::App& app, std::function<void()> ended);
+  Renderer(forms::App& app, PictureCache& pictures, std::function<void()> ended);
   ~Renderer() override;
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -45,7 +45,7 @@ class Renderer : public forms::Observer {
 
   forms::App& app_;
   std::function<void()> ended_;
-  PictureCache pictures_;
+  PictureCache& pictures_;
   std::unordered_map<const forms::Form*, FormWindow*> windows_;
   QTimer pump_;
   InputRouter input_;

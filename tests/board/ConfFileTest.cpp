@@ -1,5 +1,8 @@
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <iterator>
@@ -67,12 +70,12 @@ TEST(ConfFileLines, ReadingRulesSplitTheBytesIntoLines) {
 
 TEST_F(ConfFileTest, ConfFileReaderTellsAMissingFileFromAFailedRead) {
   ConfRead missing = readConfFile(game.configFile);
-  EXPECT_EQ(missing.outcome, ConfRead::Outcome::CannotOpen);
+  EXPECT_EQ(missing.outcome, ConfRead::Outcome::Missing);
   EXPECT_TRUE(missing.lines.empty());
 
   // A folder in the file's place opens but cannot be read.
   fs::create_directories(game.configFile);
-  EXPECT_EQ(readConfFile(game.configFile).outcome, ConfRead::Outcome::FailedAfterOpen);
+  EXPECT_EQ(readConfFile(game.configFile).outcome, ConfRead::Outcome::Unreadable);
   fs::remove(game.configFile);
 
   std::string bytes;
@@ -200,4 +203,33 @@ TEST_F(ConfFileTest, ASaveReplacesTheFileANamedLinkPointsTo) {
   ASSERT_TRUE(writeConfLines(game.configFile, lines));
   EXPECT_TRUE(fs::is_symlink(game.configFile));
   EXPECT_EQ(readConfFile(real).lines[14], Text("ANA"));
+}
+
+// A save killed before its rename leaves its temporary file; the next save
+// removes those of processes that are gone (and our own), and nobody else's.
+TEST_F(ConfFileTest, TheNextSaveRemovesTemporariesThatKilledSavesLeft) {
+  const pid_t child = ::fork();
+  if (child == 0) std::_Exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);  // a process that is gone
+  const fs::path folder = game.configFile.parent_path();
+  const std::string prefix = game.configFile.filename().string() + ".tmp-";
+  putBytes(folder / (prefix + std::to_string(child) + "-1"), "half");
+  putBytes(folder / (prefix + std::to_string(::getpid()) + "-9"), "half");
+  const fs::path stale = folder / (prefix + "1-2");  // too old for a save still running
+  putBytes(stale, "half");
+  fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+  const std::vector<std::string> kept = {prefix + "1-1",  // pid 1 runs: may still be saving
+                                         prefix + "copia", "otro.txt"};
+  for (const std::string& name : kept)
+    putBytes(folder / name, "x");
+
+  ConfLines lines;
+  ASSERT_TRUE(writeConfLines(game.configFile, lines));
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(folder))
+    left.push_back(entry.path().filename().string());
+  std::vector<std::string> expected = kept;
+  expected.push_back(game.configFile.filename().string());
+  EXPECT_THAT(left, testing::UnorderedElementsAreArray(expected));
 }

@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "QtGameTest.h"
 #include "board/Game.h"
 #include "board/basExecute.h"
 #include "board/frmTvkZf.h"
@@ -37,13 +38,7 @@ bool dark(QRgb c) {
 }
 
 // The board on the Qt platform, in the middle of a round.
-struct BoardScreenshot : testing::Test {
-  int argc = 1;
-  char name[8] = "board";
-  char* argv[2] = {name, nullptr};
-  trelvok::qt::QtPlatform platform{argc, argv};
-  forms::App app{forms::AppServices{&platform.messages(), nullptr, &platform.desktop(), nullptr,
-                                    &platform.clock(), trelvokResources()}};
+struct BoardScreenshot : QtGameTest {
   std::filesystem::path config = emptyConfigFile();
   trelvok::Game game{app, config};
   trelvok::frmTvkZf& board = game.form<trelvok::frmTvkZf>();

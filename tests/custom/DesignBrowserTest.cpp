@@ -67,14 +67,14 @@ TEST_F(DesignTest, TheAddressBarOpensATypedFolderOrTurnsPink) {
   openDesign();
   const forms::Picture goPicture = design.imgGo.picture();
   const forms::Picture refreshPicture = design.imgAct.picture();
-  // Right after opening on the top, Enter only takes the go image's border off.
+  // Right after opening on the starting folder, Enter only takes the go image's border off.
   driver.run([&] { design.txtDireccion.setFocus(); });
   driver.mouseDown(design.cmdGo);
   driver.run([&] { design.txtDireccion.setFocus(); });
   driver.typeCode(13);
   EXPECT_EQ(design.cmdGo.borderStyle(), forms::BorderStyle::None);
-  EXPECT_EQ(design.txtDireccion.text().toUtf8(), "/");
-  EXPECT_EQ(design.Dir1.path().toUtf8(), "/");
+  EXPECT_EQ(design.txtDireccion.text().toUtf8(), startFolder());
+  EXPECT_EQ(design.Dir1.path().toUtf8(), startFolder());
 
   // A double click empties the bar, which puts the go image in go mode.
   driver.doubleClick(design.txtDireccion);
@@ -86,7 +86,7 @@ TEST_F(DesignTest, TheAddressBarOpensATypedFolderOrTurnsPink) {
   driver.typeCode(13);
   EXPECT_EQ(design.txtDireccion.backColor(), kPink);
   EXPECT_EQ(design.shpWeb.backColor(), kPink);
-  EXPECT_EQ(design.Dir1.path().toUtf8(), "/");                                    // the lists stay
+  EXPECT_EQ(design.Dir1.path().toUtf8(), startFolder());                          // the lists stay
   EXPECT_EQ(design.txtDireccion.text().toUtf8(), picturesFolder() + "/nowhere");  // no Enter typed
 
   driver.run([&] { design.txtDireccion.setText(forms::Text::fromUtf8(picturesFolder() + "/")); });
@@ -114,12 +114,12 @@ TEST_F(DesignTest, RefreshReadsTheFolderAgainAndStaysInRefreshMode) {
   EXPECT_EQ(design.cmdGo.toolTip().toUtf8(), " Actualizar Dirección ");
   EXPECT_EQ(game.v.CarpetaFondo.text().toUtf8(), picturesFolder());
 
-  // A folder gone since: the lists are left on the top, the go image in go mode.
+  // A folder gone since: the lists are left on the starting folder, the go image in go mode.
   std::filesystem::remove_all(pictures);
   driver.click(design.cmdGo);
   EXPECT_EQ(design.txtDireccion.backColor(), kPink);
-  EXPECT_EQ(design.Dir1.path().toUtf8(), "/");
-  EXPECT_EQ(design.txtDireccion.text().toUtf8(), "/");
+  EXPECT_EQ(design.Dir1.path().toUtf8(), startFolder());
+  EXPECT_EQ(design.txtDireccion.text().toUtf8(), startFolder());
   EXPECT_EQ(design.cmdGo.picture(), design.imgGo.picture());
 }
 
@@ -142,4 +142,39 @@ TEST_F(DesignTest, TheAddressBarPicturesAreTheirOwnSize) {
   EXPECT_FALSE(design.cmdGo.picture().empty());
   EXPECT_NE(design.cmdGo.picture(), design.imgAct.picture());
   EXPECT_NE(design.cmdGo.picture(), design.imgGo.picture());
+}
+
+// A name may hold any byte but "/" and NUL. A picture whose path the
+// settings file cannot hold as it is (a line end would scramble every later
+// line; a character the text lacks would name another file) is refused.
+TEST_F(DesignTest, APicturePathTheSettingsCannotHoldChangesNothing) {
+  const std::filesystem::path odd = pictures / "sub";
+  const std::filesystem::path crFolder = pictures / "fo\rtos";
+  std::filesystem::create_directory(crFolder);
+  for (const std::filesystem::path& file :
+       {odd / "a\rb.jpg", odd / "salto\n.jpg", odd / "tab\t.jpg", odd / "日本.jpg",
+        odd / "\xF1o.jpg" /* not UTF-8 */, crFolder / "b.jpg"}) {
+    std::filesystem::copy_file(pictures / "b.jpg", file);
+  }
+  openDesign({{1, picturesFolder()}});
+  clickFile("b.jpg");
+  const forms::Picture before = board.imgFondo.picture();
+  const std::string chosen = picturesFolder() + "/b.jpg";
+
+  auto refused = [&](const std::filesystem::path& folderPath, const char* name) {
+    SCOPED_TRACE(name);
+    driver.run([&] { design.Dir1.setPath(forms::fromPath(folderPath)); });
+    clickFile(name);
+    EXPECT_EQ(game.v.FondoJuego.text().toUtf8(), chosen);
+    EXPECT_EQ(board.imgFondo.picture(), before);
+    EXPECT_EQ(design.Image1.picture(), before);
+  };
+  for (const char* name : {"a\rb.jpg", "salto\n.jpg", "tab\t.jpg", "??.jpg", "?o.jpg"})
+    refused(odd, name);
+  refused(crFolder, "b.jpg");
+
+  // The folder with the CR is still saved on a single line.
+  driver.click(design.cmdOk);
+  EXPECT_EQ(confLines().size(), 16u);
+  EXPECT_EQ(confLines()[0], chosen);
 }

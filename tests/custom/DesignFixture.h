@@ -13,14 +13,18 @@
 // The design window opened from the board's menu, over a configuration file
 // that the test writes first, with a folder of pictures to browse:
 // "a.JPG" and "b.jpg" (the same real picture), "bad.jpg" (not a picture),
-// "c.png" (a picture the ".jpg" list leaves out) and a subfolder "sub".
+// "c.png" (a picture the ".jpg" list leaves out) and a subfolder "sub"; the
+// browser starts in a folder of its own that stands for the user's pictures.
 class DesignTest : public LoadTest {
  protected:
   trelvok::frmDiseño& design = game.form<trelvok::frmDiseño>();
   const std::filesystem::path pictures = configDir() / "pictures";
+  const std::filesystem::path start = configDir() / "Imágenes";
 
   DesignTest() {
     std::filesystem::create_directories(pictures / "sub");
+    std::filesystem::create_directory(start);
+    game.startFolder = start;
     auto emblem = driver.app().resource("PICTURE", 204);  // 233 x 217 pixels
     for (const char* name : {"a.JPG", "b.jpg", "c.png"}) {
       std::ofstream(pictures / name, std::ios::binary)
@@ -32,6 +36,7 @@ class DesignTest : public LoadTest {
 
   static std::string folder(const std::filesystem::path& p) { return forms::fromPath(p).toUtf8(); }
   std::string picturesFolder() const { return folder(pictures); }
+  std::string startFolder() const { return folder(start); }
 
   // Opens the board over these configuration lines, then the design window.
   void openDesign(std::initializer_list<std::pair<int, std::string>> lines = {}) {

@@ -1,0 +1,173 @@
+// Pictures decoded by the Qt platform: a file is a picture only when its
+// data decodes within the memory bound, and the decoded pictures kept for
+// drawing are bounded by their bytes.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QImage>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "QtGameTest.h"
+#include "board/Game.h"
+#include "board/frmTvkZf.h"
+#include "custom/frmDiseno.h"
+#include "forms/App.h"
+#include "platform/qt/PictureCache.h"
+#include "platform/qt/QtPlatform.h"
+#include "resources/Resources.h"
+
+namespace {
+
+using trelvok::qt::PictureCache;
+
+std::vector<std::uint8_t> jpeg(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(QColor(30, 120, 200));
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPEG", 80);
+  return {bytes.begin(), bytes.end()};
+}
+
+// The frame header (SOF0) of a JPEG made by Qt: its height and width.
+std::size_t frameHeader(const std::vector<std::uint8_t>& b) {
+  for (std::size_t i = 2; i + 9 < b.size(); ++i) {
+    if (b[i] == 0xFF && b[i + 1] == 0xC0) return i;
+  }
+  return 0;
+}
+
+// A real JPEG whose header promises another size.
+std::vector<std::uint8_t> promising(int width, int height, bool cutAfterHeader) {
+  std::vector<std::uint8_t> b = jpeg(64, 48);
+  std::size_t sof = frameHeader(b);
+  b[sof + 5] = static_cast<std::uint8_t>(height >> 8), b[sof + 6] = height & 0xFF;
+  b[sof + 7] = static_cast<std::uint8_t>(width >> 8), b[sof + 8] = width & 0xFF;
+  if (cutAfterHeader) b.resize(sof + 2 + ((b[sof + 2] << 8) | b[sof + 3]));
+  return b;
+}
+
+forms::Picture picture(std::vector<std::uint8_t> bytes) {
+  return forms::Picture::fromBytes(std::move(bytes));
+}
+
+void writeFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace
+
+TEST(PictureCacheTest, OnlyAPictureThatDecodesWithinTheBoundIsAPicture) {
+  PictureCache cache;
+  EXPECT_TRUE(cache.decodes(picture(jpeg(64, 48))));
+  // Each of these has a header that reads: only decoding tells.
+  const std::pair<const char*, std::vector<std::uint8_t>> refused[] = {
+      {"header alone, 30000 x 30000", promising(30000, 30000, true)},
+      {"header alone, 1000 x 1000", promising(1000, 1000, true)},
+      {"20000 x 20000: 1.6 GB to decode", promising(20000, 20000, false)},
+  };
+  const std::int64_t held = cache.bytesHeld();
+  for (const auto& [name, bytes] : refused) {
+    forms::Picture p = picture(bytes);
+    ASSERT_FALSE(p.empty()) << name;
+    EXPECT_FALSE(cache.decodes(p)) << name;
+    EXPECT_EQ(cache.bytesHeld(), held) << name;  // nothing of a refused file is kept
+  }
+}
+
+TEST(PictureCacheTest, DecodedPicturesAreBoundedByTheirBytes) {
+  PictureCache cache;
+  const std::vector<std::uint8_t> photo = jpeg(3000, 2000);  // 24 MB decoded
+  forms::Picture newest;
+  for (int load = 0; load < 12; ++load) {
+    newest = picture(photo);  // every load is a picture of its own
+    ASSERT_TRUE(cache.decodes(newest));
+    EXPECT_LE(cache.bytesHeld(), PictureCache::kBudgetBytes);
+  }
+  EXPECT_GE(cache.bytesHeld(), std::int64_t{3000} * 2000 * 4);  // the newest stays
+  EXPECT_FALSE(cache.pixmap(newest).isNull());
+}
+
+// The board and the design window's preview draw one picture at two sizes:
+// each size is scaled once, not again at every repaint of the other.
+TEST(PictureCacheTest, EachSizeDrawnIsScaledOnce) {
+  PictureCache cache;
+  forms::Picture p = picture(jpeg(640, 480));
+  const qint64 board = cache.scaled(p, QSize(600, 380)).cacheKey();
+  const qint64 preview = cache.scaled(p, QSize(593, 257)).cacheKey();
+  EXPECT_NE(board, preview);
+  EXPECT_EQ(cache.scaled(p, QSize(600, 380)).cacheKey(), board);
+  EXPECT_EQ(cache.scaled(p, QSize(593, 257)).cacheKey(), preview);
+}
+
+namespace {
+
+// The game on the Qt platform, with a folder holding a real picture and one
+// whose header alone reads.
+struct PictureGame : QtGameTest {
+  std::filesystem::path folder = [] {
+    std::random_device rd;
+    auto dir = std::filesystem::temp_directory_path() /
+               ("trelvok-pictures-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(dir);
+    return dir;
+  }();
+  trelvok::Game game{app, folder / "Trelvok4.txt"};
+  trelvok::frmTvkZf& board = game.form<trelvok::frmTvkZf>();
+
+  void SetUp() override {
+    platform.attach(app);
+    writeFile(folder / "real.jpg", jpeg(320, 200));
+    writeFile(folder / "fake.jpg", promising(30000, 30000, true));
+    game.v.ModoAmigos = false;
+    game.v.NumJugadores = 1;
+    game.v.TotalJugadores = 1;
+    game.v.JugadorActual = 1;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }
+  void loadWithPicture(const std::string& file) {
+    std::ofstream(folder / "Trelvok4.txt", std::ios::binary) << (folder / file).string() << "\r\n"
+                                                             << folder.string() << "\r\n";
+    app.dispatch([&] { board.show(); });
+    QCoreApplication::processEvents();
+  }
+};
+
+}  // namespace
+
+TEST_F(PictureGame, ThePictureStepIsDoneOnlyWhenThePictureDecodes) {
+  loadWithPicture("fake.jpg");
+  EXPECT_EQ(board.lblStatus.backColor(), forms::rgb(255, 255, 255));
+  EXPECT_EQ(board.lblStatus.toolTip(), "La personalización se cargó sin imágen. ");
+  EXPECT_TRUE(board.imgFondo.picture().empty());
+}
+
+TEST_F(PictureGame, TheBrowserRefusesAPictureThatDoesNotDecode) {
+  loadWithPicture("real.jpg");
+  ASSERT_EQ(board.lblStatus.backColor(), forms::rgb(0, 0, 255));
+  const forms::Picture before = board.imgFondo.picture();
+  trelvok::frmDiseño& design = game.form<trelvok::frmDiseño>();
+  app.dispatch([&] { design.show(); });
+  auto click = [&](const char* file) {
+    const auto& items = design.File1.items();
+    auto it = std::find(items.begin(), items.end(), forms::Text(file));
+    ASSERT_NE(it, items.end());
+    app.dispatch([&] { design.File1.setListIndex(static_cast<int>(it - items.begin())); });
+  };
+  click("fake.jpg");
+  EXPECT_EQ(game.v.FondoJuego.text().toUtf8(), (folder / "real.jpg").string());
+  EXPECT_EQ(board.imgFondo.picture(), before);
+  EXPECT_EQ(design.Image1.picture(), before);
+}
