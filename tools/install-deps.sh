@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libasound2-dev libmpg123-dev
   fonts-quicksand fonts-comic-neue fonts-dejavu-core fonts-liberation
-  xvfb xauth
+  xvfb xauth openbox xdotool x11-utils
   clang libclang-rt-14-dev clang-format
 )
 

@@ -41,6 +41,7 @@ FormWindow* Renderer::windowOf(const forms::Form& form) const {
 void Renderer::formShown(forms::Form& form) {
   FormWindow*& window = windows_[&form];
   if (!window) window = new FormWindow(form, pictures_);
+  window->setOwner(form.owner() ? windowOf(*form.owner()) : nullptr);
   window->show();
   if (app_.activeForm() == &form) window->activateWindow();
 }
