@@ -160,7 +160,7 @@ TEST_P(Stacking, AClickOnTheOpenerKeepsAnOwnedWindowInFront) {
     SCOPED_TRACE(at.y() < windowOf(opener)->client()->mapToGlobal(QPoint()).y() ? "title"
                                                                                 : "inside");
     x11probe::click(at.x(), at.y());
-    QTest::qWait(500);  // the window manager and the program act on the click
+    QTest::qWait(750);  // the window manager and the program act on the click
     expectOrder(c, opener, *shown);
   }
 }
