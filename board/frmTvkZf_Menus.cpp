@@ -82,11 +82,11 @@ void frmTvkZf::mnuMenuTime_Click() {
 
 // ------------------------------------------------- Other windows
 
-// "Editar jugadores" disables the board and shows the players dialog, which
-// enables it again when it closes.
+// "Editar jugadores" disables the board and shows the players dialog over
+// it, which enables it again when it closes.
 void frmTvkZf::mnuNames_Click() {
   setEnabled(false);
-  game_.form<frmNames>().show();
+  game_.form<frmNames>().show(*this);
 }
 
 // "Cambiar diseño" shows the design window beside the enabled board (or

@@ -23,13 +23,13 @@ void frmTvkZf::cmdGame_Click() {
                    "No puedes jugar sin puntos");
       return;
     }
-    // The phrase dialog opens over the disabled board and enables it again
-    // when it closes: frmWord2 alone, frmWord1 with friends.
+    // The phrase dialog opens over the disabled board, owned by it, and
+    // enables it again when it closes: frmWord2 alone, frmWord1 with friends.
     setEnabled(false);
     if (v.ModoAmigos.isFalse()) {
-      game_.form<frmWord2>().show();
+      game_.form<frmWord2>().show(*this);
     } else {
-      game_.form<frmWord1>().show();
+      game_.form<frmWord1>().show(*this);
     }
   } else if (caption == "NUEVO JUEGO") {
     mnuMenuNew_Click();

@@ -49,6 +49,7 @@ void Image::fitToPicture() {
 
 void TextBox::resetOwn() {
   text_ = {}, selStart_ = selLength_ = 0, maxLength_ = 0, passwordChar_ = {}, locked_ = false;
+  undo_.reset(), typingRun_ = false;
   backColor_ = colors::white, foreColor_ = colors::black, font_ = {};
   borderStyle_ = BorderStyle::FixedSingle, alignment_ = Alignment::Left;
 }
@@ -57,12 +58,14 @@ void TextBox::setText(const Text& v) {
   if (v == text_) return;
   text_ = v;
   selStart_ = selLength_ = 0;
+  undo_.reset(), typingRun_ = false;
   changed(Change::Content);
   if (onChange) onChange();
 }
 
 void TextBox::setSelStart(int v) {
   int len = static_cast<int>(text_.length());
+  if (std::clamp(v, 0, len) != selStart_ || selLength_ != 0) typingRun_ = false;
   selStart_ = std::clamp(v, 0, len);
   selLength_ = 0;
   changed(Change::Content);
@@ -70,6 +73,7 @@ void TextBox::setSelStart(int v) {
 
 void TextBox::setSelLength(int v) {
   int len = static_cast<int>(text_.length());
+  if (std::clamp(v, 0, len - selStart_) != selLength_) typingRun_ = false;
   selLength_ = std::clamp(v, 0, len - selStart_);
   changed(Change::Content);
 }
@@ -81,20 +85,15 @@ Text TextBox::displayText() const {
 
 void TextBox::typeCharacter(int code) {
   constexpr int kCopy = 3, kPaste = 22, kCut = 24;
-  Clipboard* clipboard = form().app().services().clipboard;
-  Text selected =
-      text_.substr(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_));
   switch (code) {
     case kCopy:
-      if (clipboard && !selected.empty() && passwordChar_.empty()) clipboard->setText(selected);
+      copy();
       return;
     case kCut:
-      if (locked_ || !clipboard || selected.empty() || !passwordChar_.empty()) return;
-      clipboard->setText(selected);
-      replaceSelection({});
+      cut();
       return;
     case kPaste:
-      if (!locked_ && clipboard) insertText(clipboard->text());
+      paste();
       return;
     default:
       break;
@@ -114,7 +113,49 @@ void TextBox::typeCharacter(int code) {
                             static_cast<std::size_t>(maxLength_)) {
     return;
   }
-  replaceSelection(Text::fromCode(code));
+  replaceSelection(Text::fromCode(code), true);
+}
+
+Text TextBox::selectedText() const {
+  return text_.substr(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_));
+}
+
+void TextBox::undo() {
+  if (!canUndo()) return;
+  UndoState back = *undo_;
+  undo_ = UndoState{text_, selStart_};
+  typingRun_ = false;
+  text_ = back.text;
+  selStart_ = std::min(back.selStart, static_cast<int>(text_.length()));
+  selLength_ = 0;
+  changed(Change::Content);
+  if (onChange) onChange();
+}
+
+void TextBox::cut() {
+  Clipboard* clipboard = form().app().services().clipboard;
+  if (locked_ || !clipboard || selLength_ == 0 || !passwordChar_.empty()) return;
+  clipboard->setText(selectedText());
+  replaceSelection({});
+}
+
+void TextBox::copy() {
+  Clipboard* clipboard = form().app().services().clipboard;
+  if (clipboard && selLength_ > 0 && passwordChar_.empty()) clipboard->setText(selectedText());
+}
+
+void TextBox::paste() {
+  Clipboard* clipboard = form().app().services().clipboard;
+  if (!locked_ && clipboard) insertText(clipboard->text());
+}
+
+void TextBox::deleteSelection() {
+  if (!locked_ && selLength_ > 0) replaceSelection({});
+}
+
+void TextBox::selectAll() {
+  setSelStart(0);
+  setSelLength(static_cast<int>(text_.length()));
 }
 
 void TextBox::insertText(const Text& text) {
@@ -133,16 +174,19 @@ void TextBox::insertText(const Text& text) {
   replaceSelection(piece);
 }
 
-void TextBox::replaceSelection(const Text& with) {
+void TextBox::replaceSelection(const Text& with, bool typing) {
   std::size_t start = static_cast<std::size_t>(selStart_);
   Text updated =
       text_.substr(0, start) + with + text_.substr(start + static_cast<std::size_t>(selLength_));
+  int caret = selStart_;
   selStart_ = static_cast<int>(start + with.length());
   selLength_ = 0;
   if (updated == text_) {
     changed(Change::Content);
     return;
   }
+  if (!(typing && typingRun_)) undo_ = UndoState{text_, caret};
+  typingRun_ = typing;
   text_ = updated;
   changed(Change::Content);
   if (onChange) onChange();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -187,6 +188,7 @@ class TextBox : public Control {
   void setAlignment(Alignment v) { set(alignment_, v, Change::Look); }
   // What the box shows: the text, or one password character per character.
   Text displayText() const;
+  Text selectedText() const;
 
   // Typing: inserts a character at the caret (replacing the selection),
   // within the maximum length; code 8 deletes before the caret. The control
@@ -197,14 +199,35 @@ class TextBox : public Control {
   // does: no KeyPress, one Change.
   void insertText(const Text& text);
 
+  // The edits of the desktop's edit menu, as its keys do them but with no
+  // KeyPress: a password box gives nothing to cut or copy, a locked box
+  // takes no change. Undo takes back the last run of typing or the last
+  // other edit, and a second Undo takes back the first; text set by code
+  // leaves nothing to undo.
+  bool canUndo() const { return undo_.has_value() && !locked_; }
+  void undo();
+  void cut();
+  void copy();
+  void paste();
+  void deleteSelection();
+  void selectAll();
+
   std::function<void()> onChange;
 
  protected:
   void resetOwn() override;
 
  private:
-  void replaceSelection(const Text& with);
+  struct UndoState {
+    Text text;
+    int selStart = 0;
+  };
+  // `typing` says whether the edit is one typed character, which joins the
+  // run of typing before it in one undo step.
+  void replaceSelection(const Text& with, bool typing = false);
   Text text_;
+  std::optional<UndoState> undo_;
+  bool typingRun_ = false;  // the last edit was typing, with the caret still after it
   int selStart_ = 0, selLength_ = 0;
   int maxLength_ = 0;
   Text passwordChar_;

@@ -89,6 +89,7 @@ void Form::resetWindow() {
   enabled_ = true;
   visible_ = false;
   activeControl_ = nullptr;
+  owner_ = nullptr;
   pressed_ = nullptr;
   pressedOnForm_ = false;
 }
@@ -126,6 +127,13 @@ void Form::show() {
   app_.setFocusTo(this, target);
 }
 
+void Form::show(Form& owner) {
+  if (!loaded_) load();
+  if (!loaded_) return;
+  if (!visible_) owner_ = &owner;  // a window in view keeps the owner it has
+  show();
+}
+
 void Form::hide() {
   if (!visible_) return;
   visible_ = false;
@@ -141,6 +149,7 @@ bool Form::unload() {
   if (!loaded_) return true;  // the handler unloaded it already
   loaded_ = false;
   visible_ = false;
+  owner_ = nullptr;
   for (Control* c : all_) {
     if (c->kind() == ControlKind::Timer) app_.stopTimer(*static_cast<Timer*>(c));
   }

@@ -81,6 +81,12 @@ class Form : public Container {
   // Loads when needed (raising Load), shows the window modeless, activates
   // it and focuses its first control in tab order.
   void show();
+  // The same, owned by `owner`: the window stays in front of its owner, and
+  // while the owner is disabled (the window was shown over it to take its
+  // input) the owner hands on every attempt to activate it.
+  void show(Form& owner);
+  // The window this one was shown over, or nullptr; set until it unloads.
+  Form* owner() const { return owner_; }
   void hide();
   void load();
   // Raises Unload, which may cancel (returns false). Otherwise hides the
@@ -170,6 +176,7 @@ class Form : public Container {
   Picture icon_;
   bool loaded_ = false, visible_ = false, enabled_ = true;
   Control* activeControl_ = nullptr;
+  Form* owner_ = nullptr;
   Control* pressed_ = nullptr;  // control that took the last button press
   bool pressedOnForm_ = false;
   std::vector<Control*> all_;

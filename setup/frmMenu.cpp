@@ -263,12 +263,12 @@ void frmMenu::cmdOption5_Click() {
   OpenOptions();
 }
 
-// Shows the options window and disables the menu, which that window's unload
-// enables again; when the options window fails to open, the menu stays as it
-// is, enabled, and nothing is said.
+// Shows the options window over the menu and disables the menu, which that
+// window's unload enables again; when the options window fails to open, the
+// menu stays as it is, enabled, and nothing is said.
 void frmMenu::OpenOptions() {
   try {
-    game_.form<frmOptions>().show();
+    game_.form<frmOptions>().show(*this);
   } catch (const forms::Failure&) {
     return;
   }

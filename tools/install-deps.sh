@@ -17,7 +17,7 @@ run_packages=(
 # sanitizer and fuzzer run time, so no compiler release is named here.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth openbox xdotool x11-utils
   clang libclang-rt-dev clang-format
   desktop-file-utils appstream
   dpkg-dev file

@@ -51,6 +51,10 @@ SdlSoundPlayer::~SdlSoundPlayer() {
 bool SdlSoundPlayer::startAudio() {
   if (!audioStarted_) {
     snd_lib_error_set_handler(&ignoreAlsaError);
+    // SDL would catch SIGINT and SIGTERM for an event queue that nobody
+    // reads, and the program could no longer be stopped; the Qt platform
+    // handles them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     audioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     unavailable_ = !audioStarted_;
   }

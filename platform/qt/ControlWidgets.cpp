@@ -101,7 +101,8 @@ TextBoxView::TextBoxView(forms::TextBox& box, QWidget* parent)
     : QLineEdit(parent), ControlView(box), box_(box) {
   setFocusPolicy(Qt::NoFocus);  // the run time decides who has the focus
   setMouseTracking(true);
-  // Its context menu and dropped text would edit past KeyPress.
+  // Qt's own context menu and dropped text would edit past the run time;
+  // the input router opens an edit menu that goes through it.
   setContextMenuPolicy(Qt::NoContextMenu);
   setAcceptDrops(false);
   setTextMargins(0, 0, 0, 0);

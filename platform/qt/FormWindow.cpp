@@ -1,8 +1,10 @@
 #include "platform/qt/FormWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QMenu>
+#include <QWindow>
 #include <cmath>
 
 #include "forms/App.h"
@@ -62,13 +64,44 @@ void FormWindow::setWindowKind() {
       flags = Qt::Tool | decorations;
       break;
     default:
-      flags = (form_.showInTaskbar() ? Qt::Window : Qt::Tool) | decorations;
+      // Only a dialog or tool window tells the window manager whose
+      // transient it is.
+      flags = (owner_ ? Qt::Dialog : form_.showInTaskbar() ? Qt::Window : Qt::Tool) | decorations;
       if (form_.minButton()) flags |= Qt::WindowMinimizeButtonHint;
       if (form_.maxButton() && form_.borderStyle() == FormBorder::Sizable) {
         flags |= Qt::WindowMaximizeButtonHint;
       }
   }
   setWindowFlags(flags);
+}
+
+void FormWindow::setOwner(FormWindow* owner) {
+  if (owner_ != owner) {
+    owner_ = owner;
+    if (!isVisible()) setWindowKind();
+  }
+  winId();  // the native window, to carry the transient parent
+  QWindow* parent = owner_ && owner_->winId() ? owner_->windowHandle() : nullptr;
+  windowHandle()->setTransientParent(parent);
+}
+
+void FormWindow::bringOwnedForward() {
+  if (retired_ || form_.enabled()) return;
+  FormWindow* front = nullptr;
+  for (FormWindow* w = this; w && !w->form_.enabled();) {
+    FormWindow* owned = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* candidate = dynamic_cast<FormWindow*>(top);
+      if (candidate && candidate->owner_ == w && !candidate->retired_ && candidate->isVisible()) {
+        owned = candidate;
+      }
+    }
+    if (owned) front = owned;
+    w = owned;
+  }
+  if (!front) return;
+  front->raise();
+  front->activateWindow();
 }
 
 void FormWindow::syncWindow() {
@@ -244,6 +277,9 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool FormWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && !retired_ && !form_.enabled()) {
+    bringOwnedForward();
+  }
   // A window the user brings to the front becomes the run time's active one.
   if (event->type() == QEvent::WindowActivate && !retired_) {
     forms::App& app = form_.app();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMenuBar>
+#include <QPointer>
 #include <QWidget>
 #include <unordered_map>
 
@@ -41,6 +42,15 @@ class FormWindow : public QWidget {
   // Client-area pixels of a point of a widget of this window.
   QPoint clientPos(QWidget* widget, QPointF pos) const;
 
+  // Makes the window a transient of its form's owner (or of nobody), so
+  // that the window manager keeps it in front of that window. Called before
+  // each show: the window system reads it when the window is mapped.
+  void setOwner(FormWindow* owner);
+  // A disabled window hands the activation on to the window it owns, as a
+  // desktop does for a dialog's owner: the one in front is raised and
+  // activated. Does nothing when this window takes input itself.
+  void bringOwnedForward();
+
   // Unloaded: the window takes no more events and goes away.
   void retire();
   bool retired() const { return retired_; }
@@ -66,6 +76,7 @@ class FormWindow : public QWidget {
   std::unordered_map<const forms::Menu*, QAction*> actions_;
   std::unordered_map<const QWidget*, ControlView*> viewOfWidget_;
   bool retired_ = false;
+  QPointer<FormWindow> owner_;
 };
 
 }  // namespace trelvok::qt

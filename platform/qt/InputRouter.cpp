@@ -9,6 +9,7 @@
 #include "platform/qt/Convert.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/Keys.h"
+#include "platform/qt/TextEditMenu.h"
 
 namespace trelvok::qt {
 
@@ -62,6 +63,19 @@ void deleteForward(forms::Form& form) {
   box->typeCharacter(forms::key::backspace);
 }
 
+// A text box released by the right button opens the desktop's edit menu,
+// after its own MouseUp, as the native edit control does.
+bool showEditMenu(FormWindow* window, ControlView* view, QMouseEvent* event) {
+  if (!view || window->retired() || view->control().kind() != forms::ControlKind::TextBox ||
+      !view->control().isShownAndEnabled()) {
+    return false;
+  }
+  event->accept();
+  runTextEditMenu(static_cast<forms::TextBox&>(view->control()), view->widget(),
+                  event->globalPosition().toPoint());
+  return true;
+}
+
 }  // namespace
 
 bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
@@ -98,6 +112,8 @@ bool InputRouter::mouse(QWidget* widget, QMouseEvent* event) {
     case QEvent::MouseButtonPress: {
       int button = formsButton(event->button());
       if (button == 0) break;
+      // A press on a window that a dialog disabled brings the dialog forward.
+      if (!form.enabled()) window->bringOwnedForward();
       app.dispatch([&] { form.mouseDown(x, y, button, shift); });
       showPressed(view, true);
       break;
@@ -107,6 +123,7 @@ bool InputRouter::mouse(QWidget* widget, QMouseEvent* event) {
       if (button == 0) break;
       showPressed(view, false);
       app.dispatch([&] { form.mouseUp(x, y, button, shift); });
+      if (button == forms::mouse::right && showEditMenu(window, view, event)) return true;
       break;
     }
     case QEvent::MouseButtonDblClick: {

@@ -15,6 +15,7 @@ QtPlatform::QtPlatform(int& argc, char** argv) {
   // the program ends the event loop.
   QApplication::setQuitOnLastWindowClosed(false);
   installFontSubstitutions();
+  quitSignals_ = std::make_unique<QuitSignals>([this] { endBySignal(); });
 }
 
 QtPlatform::~QtPlatform() = default;
@@ -31,6 +32,13 @@ void QtPlatform::attach(forms::App& app) {
     QSize size = screen->geometry().size();
     app.setScreenSize(toTwips(size.width()), toTwips(size.height()));
   }
+}
+
+// A signal ends the program at any moment, also inside a handler's modal
+// box: every window closes without Unload, nothing is saved or asked.
+void QtPlatform::endBySignal() {
+  if (app_ && !app_->ended()) app_->dispatch([this] { app_->end(); });
+  if (loop_) loop_->exit(0);
 }
 
 // A loop of our own rather than QApplication::exec(): ending it leaves no

@@ -8,6 +8,7 @@
 #include "platform/qt/Desktop.h"
 #include "platform/qt/MessageBoxes.h"
 #include "platform/qt/PictureCache.h"
+#include "platform/qt/QuitSignals.h"
 
 class QApplication;
 class QEventLoop;
@@ -42,7 +43,8 @@ class QtPlatform {
   // Decodes the pictures that files give, and keeps them for drawing.
   PictureCache& pictures() { return pictures_; }
 
-  // Becomes the app's observer and tells it the screen size in twips.
+  // Becomes the app's observer and tells it the screen size in twips. From
+  // then on SIGINT, SIGTERM and SIGHUP end the app as its own end() does.
   void attach(forms::App& app);
   Renderer* renderer() const { return renderer_.get(); }
   // Runs the event loop until the program ends.
@@ -57,7 +59,10 @@ class QtPlatform {
   PictureCache pictures_;
   std::unique_ptr<Renderer> renderer_;
   forms::App* app_ = nullptr;
-  QEventLoop* loop_ = nullptr;  // while exec() runs
+  QEventLoop* loop_ = nullptr;                // while exec() runs
+  std::unique_ptr<QuitSignals> quitSignals_;  // needs the QApplication
+
+  void endBySignal();
 };
 
 }  // namespace trelvok::qt

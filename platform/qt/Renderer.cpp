@@ -1,6 +1,7 @@
 #include "platform/qt/Renderer.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <algorithm>
 #include <climits>
 
@@ -40,6 +41,7 @@ FormWindow* Renderer::windowOf(const forms::Form& form) const {
 void Renderer::formShown(forms::Form& form) {
   FormWindow*& window = windows_[&form];
   if (!window) window = new FormWindow(form, pictures_);
+  window->setOwner(form.owner() ? windowOf(*form.owner()) : nullptr);
   window->show();
   if (app_.activeForm() == &form) window->activateWindow();
 }
@@ -112,7 +114,21 @@ void Renderer::runTimers() {
 
 void Renderer::programEnded() {
   pump_.stop();
+  closeModalLoops();
   if (ended_) ended_();
+}
+
+// The program can end while a message box, the About box or a pop-up menu
+// is open (a signal came): each closes, so that the loop it runs returns and
+// the handler that opened it unwinds.
+void Renderer::closeModalLoops() {
+  while (QWidget* popup = QApplication::activePopupWidget()) {
+    if (!popup->close()) break;
+  }
+  while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+    dialog->reject();
+    if (QApplication::activeModalWidget() == dialog) break;
+  }
 }
 
 }  // namespace trelvok::qt

@@ -42,6 +42,7 @@ class Renderer : public forms::Observer {
  private:
   void scheduleTimers();
   void runTimers();
+  void closeModalLoops();
 
   forms::App& app_;
   std::function<void()> ended_;

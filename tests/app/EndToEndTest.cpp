@@ -3,35 +3,17 @@
 // a round, and typed letters play it to its end. Every input is a real Qt
 // event sent to the program's real windows; only the random numbers are
 // scripted, so that the drawn phrase is known and the outcome can be judged.
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QTest>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <string_view>
 
-#include "app/Program.h"
-#include "board/frmTvkZf.h"
+#include "ProgramDriver.h"
 #include "forms/headless/Fakes.h"
-#include "platform/qt/Convert.h"
-#include "platform/qt/FormWindow.h"
-#include "platform/qt/Renderer.h"
-#include "setup/frmMenu.h"
-#include "setup/frmWord2.h"
 
 namespace {
 
-std::filesystem::path freshConfigHome() {
-  std::random_device rd;
-  auto dir = std::filesystem::temp_directory_path() /
-             ("trelvok-e2e-" + std::to_string(rd()) + std::to_string(rd()));
-  std::filesystem::create_directories(dir / "trelvok");
-  return dir;
-}
+using namespace program_driver;
 
 // Theme 1 "COMIDA MEXICANA", the points system with survival (1000 points at
 // the first board), sounds off: sixteen lines, each ended by CR LF.
@@ -49,6 +31,7 @@ struct PreparedHome {
   forms::headless::ScriptedRandom random;
 
   PreparedHome() {
+    std::filesystem::create_directories(configFile.parent_path());
     std::ofstream(configFile, std::ios::binary) << kSettings;
     ::setenv("XDG_CONFIG_HOME", home.c_str(), 1);
     random.script({kDrawSecondPhrase});
@@ -71,47 +54,19 @@ struct EndToEnd : testing::Test, PreparedHome {
   }
 
   trelvok::frmTvkZf& board() { return program.game.form<trelvok::frmTvkZf>(); }
-  QWidget* windowOf(const forms::Form& f) { return program.platform.renderer()->windowOf(f); }
-  // A real mouse click at the centre of a control, on whatever Qt widget
-  // lies there.
-  void click(forms::Control& c) {
-    auto* window = program.platform.renderer()->windowOf(c.form());
-    ASSERT_NE(window, nullptr);
-    QWidget* client = window->client();
-    QPoint at(trelvok::qt::toPx(c.formLeft() + c.width() / 2),
-              trelvok::qt::toPx(c.formTop() + c.height() / 2));
-    QWidget* target = client->childAt(at);
-    if (!target) target = client;
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(client, at));
-  }
-  void key(const forms::Form& f, char ch) {
-    QWidget* target = QApplication::focusWidget();
-    if (!target) target = windowOf(f);
-    QTest::keyClick(target, ch);
-  }
+  QWidget* windowOf(const forms::Form& f) { return program_driver::windowOf(program, f); }
 
   // From the splash to a solo round on the drawn phrase, played with these
   // letters until it ends and the score has counted to its new value.
   void playRound(std::string_view letters) {
     program.start();
-    auto& menu = program.game.form<trelvok::frmMenu>();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return menu.visible(); }, 10000));
-    key(menu, '1');
-
-    ASSERT_TRUE(QTest::qWaitFor([&] { return board().visible() && !menu.isLoaded(); }, 5000));
-    ASSERT_EQ(board().lblScore.caption(), forms::Text("1000"));
-    click(board().cmdGame);
-
-    auto& dialog = program.game.form<trelvok::frmWord2>();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.visible(); }, 5000));
-    click(dialog.cmdOk);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isLoaded() && board().enabled(); }, 5000));
-    ASSERT_EQ(board().cmdGame.caption(), forms::Text("NUEVO JUEGO"));
+    ASSERT_NO_FATAL_FAILURE(startSoloRound(
+        program, [&] { ASSERT_EQ(board().lblScore.caption(), forms::Text("1000")); }));
     ASSERT_EQ(program.game.v.Frase.text(), forms::Text(kPhrase));
 
     for (char ch : letters) {
       if (program.game.v.JuegoTerminado.isTrue()) break;
-      key(board(), ch);
+      key(program, board(), ch);
       QTest::qWait(5);
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return program.game.v.JuegoTerminado.isTrue(); }, 5000));

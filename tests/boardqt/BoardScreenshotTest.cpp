@@ -1,63 +1,17 @@
-#include <gtest/gtest.h>
-
-#include <QApplication>
 #include <QImage>
-#include <QTest>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <string>
 
-#include "QtGameTest.h"
-#include "board/Game.h"
-#include "board/basExecute.h"
-#include "board/frmTvkZf.h"
-#include "forms/App.h"
-#include "platform/qt/Convert.h"
-#include "platform/qt/FormWindow.h"
-#include "platform/qt/QtPlatform.h"
-#include "platform/qt/Renderer.h"
-#include "resources/Resources.h"
+#include "BoardQtFixture.h"
 
 namespace {
 
 using trelvok::qt::toPx;
-
-// A saved configuration with every setting off, in a folder of its own.
-std::filesystem::path emptyConfigFile() {
-  std::random_device rd;
-  auto dir = std::filesystem::temp_directory_path() /
-             ("trelvok-boardqt-" + std::to_string(rd()) + std::to_string(rd()));
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "Trelvok4.txt", std::ios::binary) << "";
-  return dir / "Trelvok4.txt";
-}
 
 bool dark(QRgb c) {
   return qRed(c) + qGreen(c) + qBlue(c) < 200;
 }
 
 // The board on the Qt platform, in the middle of a round.
-struct BoardScreenshot : QtGameTest {
-  std::filesystem::path config = emptyConfigFile();
-  trelvok::Game game{app, config};
-  trelvok::frmTvkZf& board = game.form<trelvok::frmTvkZf>();
-
-  void SetUp() override {
-    platform.attach(app);
-    game.v.ModoAmigos = false;
-    game.v.NumJugadores = 1;
-    game.v.TotalJugadores = 1;
-    game.v.JugadorActual = 1;
-    game.v.NombreSolo = forms::Text("ANA");
-    app.dispatch([&] { board.show(); });
-    QCoreApplication::processEvents();
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(config.parent_path(), ec);
-  }
-
+struct BoardScreenshot : BoardQt {
   QImage grab() const { return platform.renderer()->windowOf(board)->client()->grab().toImage(); }
   static QRgb at(const QImage& shot, int x, int y) { return shot.pixel(toPx(x), toPx(y)); }
   // Dark pixels in a cell, above the underline that runs along its bottom.
@@ -75,16 +29,7 @@ struct BoardScreenshot : QtGameTest {
 }  // namespace
 
 TEST_F(BoardScreenshot, ARoundWithFourStrikesShowsItsBoxesCellsAndFigure) {
-  app.dispatch([&] {
-    game.v.Frase = forms::Text("SOPA DE HONGOS");
-    game.v.NumLetras = 12;
-    game.v.TemaFrase = forms::Text("COMIDA MEXICANA");
-    board.cmdGame.setCaption("NUEVO JUEGO");
-    board.lblGame.setCaption("JUGANDO...");
-    board.lblTheme.setCaption("COMIDA MEXICANA");
-    board.mnuMenuNew.setEnabled(true);
-    trelvok::basExecute::FraseLoad(game);
-  });
+  startRound("SOPA DE HONGOS", 12);
   QTest::qWait(400);  // the keyboard opens
   for (char c : std::string("OBXSKW")) {
     app.dispatch([&] { board.keyPress(c); });

@@ -3,17 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "forms/App.h"
+#include "forms/headless/Fakes.h"
 #include "platform/qt/QtPlatform.h"
 #include "resources/Resources.h"
 
 // The game's run time on the Qt platform (offscreen), with the program's
-// resources and the platform's picture decoder; the game is the test's own.
+// resources, the platform's clipboard and picture decoder, and message boxes
+// answered by a script and logged; the game is the test's own.
 struct QtGameTest : testing::Test {
   int argc = 1;
   char name[8] = "board";
   char* argv[2] = {name, nullptr};
   trelvok::qt::QtPlatform platform{argc, argv};
-  forms::App app{forms::AppServices{&platform.messages(), nullptr, &platform.desktop(), nullptr,
-                                    &platform.clock(), trelvokResources(), nullptr,
+  forms::headless::ScriptedMessages messages;
+  forms::App app{forms::AppServices{&messages, nullptr, &platform.desktop(), nullptr,
+                                    &platform.clock(), trelvokResources(), &platform.clipboard(),
                                     &platform.pictures()}};
 };

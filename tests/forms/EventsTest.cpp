@@ -262,3 +262,61 @@ TEST_F(Events, ClipboardKeysCutCopyAndPasteThroughKeyPress) {
   driver.typeCode(kPaste);
   EXPECT_EQ(form.txtName.text(), forms::Text(""));
 }
+
+// The edit menu's commands: no KeyPress, one Change for each edit.
+TEST_F(Events, EditMenuCommandsChangeTheTextWithoutKeyPress) {
+  forms::TextBox& box = form.txtName;
+  driver.type("ab");
+  form.log.clear();
+  driver.clipboard().setText("c\td");  // one line: the tab goes
+  driver.run([&] { box.paste(); });
+  EXPECT_EQ(box.text(), forms::Text("abcd"));
+  EXPECT_THAT(form.log, ElementsAre("txtName.Change abcd"));
+
+  driver.run([&] { box.selectAll(); });
+  EXPECT_EQ(box.selLength(), 4);
+  driver.run([&] { box.cut(); });
+  EXPECT_EQ(driver.clipboard().text(), forms::Text("abcd"));
+  EXPECT_EQ(box.text(), forms::Text(""));
+  driver.run([&] { box.undo(); });  // back to before the cut
+  EXPECT_EQ(box.text(), forms::Text("abcd"));
+  driver.run([&] { box.undo(); });  // a second undo takes the first back
+  EXPECT_EQ(box.text(), forms::Text(""));
+
+  // A run of typing is one step; text set by code leaves nothing to undo.
+  driver.type("xyz");
+  driver.run([&] { box.undo(); });
+  EXPECT_EQ(box.text(), forms::Text(""));
+  driver.run([&] { box.setText("set"); });
+  EXPECT_FALSE(box.canUndo());
+
+  driver.run([&] {
+    box.setSelStart(1);
+    box.setSelLength(1);
+    box.deleteSelection();
+  });
+  EXPECT_EQ(box.text(), forms::Text("st"));
+}
+
+TEST_F(Events, PasswordAndLockedBoxesKeepWhatTheyMust) {
+  forms::TextBox& box = form.txtName;
+  driver.run([&] {
+    box.setText("abc");
+    box.setPasswordChar("*");
+    box.selectAll();
+  });
+  driver.clipboard().setText("kept");
+  driver.run([&] {
+    box.copy();
+    box.cut();
+  });
+  EXPECT_EQ(driver.clipboard().text(), forms::Text("kept"));  // a password is never given out
+  EXPECT_EQ(box.text(), forms::Text("abc"));
+
+  driver.run([&] {
+    box.setLocked(true);
+    box.paste();
+    box.deleteSelection();
+  });
+  EXPECT_EQ(box.text(), forms::Text("abc"));
+}

@@ -98,3 +98,24 @@ TEST(Lifecycle, TheClientAreaLeavesRoomForTheWindowFrame) {
   driver.run([&] { form.setSizing(forms::FormSizing::ClientSize); });
   EXPECT_EQ(form.clientHeight(), 5655);
 }
+
+TEST(Lifecycle, AWindowShownOverAnotherIsOwnedByItUntilItUnloads) {
+  Driver driver;
+  FixtureForm board{driver.app(), "frmBoard"};
+  FixtureForm dialog{driver.app(), "frmDialog"};
+  FixtureForm other{driver.app(), "frmOther"};
+  driver.run([&] {
+    board.show();
+    other.show();
+    dialog.show(board);
+  });
+  EXPECT_EQ(dialog.owner(), &board);
+  EXPECT_EQ(driver.app().activeForm(), &dialog);
+  driver.run([&] { dialog.show(other); });  // in view: it keeps its owner
+  EXPECT_EQ(dialog.owner(), &board);
+  driver.run([&] { dialog.unload(); });
+  EXPECT_EQ(dialog.owner(), nullptr);
+  driver.run([&] { dialog.show(); });
+  EXPECT_EQ(dialog.owner(), nullptr);
+  EXPECT_EQ(board.owner(), nullptr);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "QtGameTest.h"
+#include "board/Game.h"
+#include "board/basExecute.h"
+#include "board/frmTvkZf.h"
+#include "platform/qt/Convert.h"
+#include "platform/qt/FormWindow.h"
+#include "platform/qt/Renderer.h"
+
+// A saved configuration with every setting off, in a folder of its own.
+inline std::filesystem::path emptyConfigFile() {
+  std::random_device rd;
+  auto dir = std::filesystem::temp_directory_path() /
+             ("trelvok-boardqt-" + std::to_string(rd()) + std::to_string(rd()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "Trelvok4.txt", std::ios::binary) << "";
+  return dir / "Trelvok4.txt";
+}
+
+// The solo board of "ANA" on the Qt platform.
+struct BoardQt : QtGameTest {
+  std::filesystem::path config = emptyConfigFile();
+  trelvok::Game game{app, config};
+  trelvok::frmTvkZf& board = game.form<trelvok::frmTvkZf>();
+
+  void SetUp() override {
+    platform.attach(app);
+    game.v.ModoAmigos = false;
+    game.v.NumJugadores = 1;
+    game.v.TotalJugadores = 1;
+    game.v.JugadorActual = 1;
+    game.v.NombreSolo = forms::Text("ANA");
+    app.dispatch([&] { board.show(); });
+    QCoreApplication::processEvents();
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(config.parent_path(), ec);
+  }
+
+  QWidget* client() const { return platform.renderer()->windowOf(board)->client(); }
+
+  // A round of this phrase in progress, laid out as the phrase dialog's OK does.
+  void startRound(const char* phrase, int letters) {
+    app.dispatch([&] {
+      game.v.Frase = forms::Text(phrase);
+      game.v.NumLetras = letters;
+      game.v.TemaFrase = forms::Text("COMIDA MEXICANA");
+      board.cmdGame.setCaption("NUEVO JUEGO");
+      board.lblGame.setCaption("JUGANDO...");
+      board.lblTheme.setCaption("COMIDA MEXICANA");
+      board.mnuMenuNew.setEnabled(true);
+      trelvok::basExecute::FraseLoad(game);
+    });
+  }
+  // A real click of this button at the centre of a control.
+  void click(const forms::Control& c, Qt::MouseButton button = Qt::LeftButton) {
+    QPoint at(trelvok::qt::toPx(c.formLeft() + c.width() / 2),
+              trelvok::qt::toPx(c.formTop() + c.height() / 2));
+    QWidget* target = client()->childAt(at);
+    if (!target) target = client();
+    QTest::mouseClick(target, button, {}, target->mapFrom(client(), at));
+  }
+};
