@@ -153,7 +153,7 @@ void App::formUnloaded(Form* f, bool unloaded) {
   for (auto it = activation_.rbegin(); it != activation_.rend(); ++it) {
     Form* next = *it;
     if (next->isLoaded() && next->visible() && next->enabled()) {
-      activate(next);
+      next->restoreFocus();
       return;
     }
   }

@@ -120,10 +120,7 @@ void Form::show() {
     visible_ = true;
     if (app_.observer()) app_.observer()->formShown(*this);
   }
-  if (!enabled_) return;
-  Control* target =
-      activeControl_ && activeControl_->canTakeFocus() ? activeControl_ : firstInTabOrder();
-  app_.setFocusTo(this, target);
+  if (enabled_) restoreFocus();
 }
 
 void Form::hide() {
@@ -152,9 +149,7 @@ void Form::setFocus() {
   if (!loaded_ || !visible_ || !enabled_) {
     throw Failure("Invalid procedure call or argument (SetFocus " + name_ + ")");
   }
-  Control* target =
-      activeControl_ && activeControl_->canTakeFocus() ? activeControl_ : firstInTabOrder();
-  app_.setFocusTo(this, target);
+  restoreFocus();
 }
 
 bool Form::isActive() const {
@@ -163,6 +158,14 @@ bool Form::isActive() const {
 
 void Form::focusControl(Control* c) {
   app_.setFocusTo(this, c);
+}
+
+void Form::restoreFocus() {
+  Control* target =
+      activeControl_ && activeControl_->canTakeFocus() ? activeControl_ : firstInTabOrder();
+  // With no control left to take it, the window's own handlers get the keys.
+  if (!target) activeControl_ = nullptr;
+  app_.setFocusTo(this, target);
 }
 
 Control* Form::firstInTabOrder() const {

@@ -149,6 +149,9 @@ class Form : public Container {
   void registerMenu(Menu* m);
   void setBounds(int left, int top, int width, int height);
   void focusControl(Control* c);
+  // Gives the keyboard focus back to the control that had it, or to the
+  // first that can take it, or to the window itself when none can.
+  void restoreFocus();
   void focusNextInTabOrder(bool backwards);
   // Called after a control of this form was hidden or disabled: when that
   // took the focused control out of reach (itself or its frame), the focus
