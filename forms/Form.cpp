@@ -226,6 +226,11 @@ Menu* Form::shortcutItem(int keyCode, int shift) const {
 void Form::popupMenu(Menu& menu) {
   Observer* o = app_.observer();
   Menu* chosen = o ? o->choosePopupItem(*this, menu) : nullptr;
+  // The menu took the mouse, the release of the press that opened it
+  // included: no control keeps the capture, so moves reach the control
+  // under the pointer again.
+  pressed_ = nullptr;
+  pressedOnForm_ = false;
   if (chosen) menuClick(*chosen);
 }
 

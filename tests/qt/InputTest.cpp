@@ -170,6 +170,35 @@ TEST_F(Input, APopupMenuReturnsTheChosenItem) {
   EXPECT_THAT(form.log, ElementsAre("popTwo.Click"));
 }
 
+// A right press opens the pop-up menu, which takes the release: once the
+// menu is gone, the pointer's moves reach whatever lies under it again.
+TEST_F(Input, AfterAPopupMenuMovesReachTheControlUnderThePointer) {
+  form.imgBack.onMouseDown = [&](const forms::MouseEvent& e) {
+    if (e.button == forms::mouse::right) form.popupMenu(form.mnuPop);
+  };
+  form.imgBack.onMouseMove = [&](const forms::MouseEvent&) { form.log.push_back("imgBack.Move"); };
+  form.lblUnder.onMouseMove = [&](const forms::MouseEvent&) {
+    form.log.push_back("lblUnder.Move");
+  };
+  for (bool choose : {false, true}) {
+    SCOPED_TRACE(choose ? "an item chosen" : "closed with Escape");
+    QTimer::singleShot(0, [choose] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      QTest::mouseRelease(menu, Qt::RightButton, {}, QPoint(-10, -10));
+      if (choose) menu->setActiveAction(menu->actions()[0]);
+      QTest::keyClick(menu, choose ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    auto [w, p] = target(6000, 2500);  // only the background picture lies here
+    QTest::mousePress(w, Qt::RightButton, {}, p);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    clearLog();
+    move(300, 300);
+    move(6000, 2500);
+    EXPECT_THAT(form.log, ElementsAre("lblUnder.Move", "imgBack.Move"));
+  }
+}
+
 TEST_F(Input, PickingAListItemRaisesClickWithItsIndex) {
   auto* list = static_cast<QListWidget*>(window().widgetFor(form.lstItems));
   QRect second = list->visualItemRect(list->item(1));
