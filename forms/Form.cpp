@@ -256,6 +256,12 @@ bool takesInput(const Form& f) {
   return f.isLoaded() && f.visible() && f.enabled();
 }
 
+// Buttons and check boxes have no double-click event: the second press of
+// a double click is a press of its own, so it clicks again.
+bool hasDoubleClick(ControlKind kind) {
+  return kind != ControlKind::CommandButton && kind != ControlKind::CheckBox;
+}
+
 MouseEvent relativeTo(const Control* c, int x, int y, int button, int shift) {
   return MouseEvent{button, shift, x - c->formLeft(), y - c->formTop()};
 }
@@ -330,6 +336,10 @@ void Form::mouseUp(int x, int y, int button, int shift) {
 void Form::doubleClick(int x, int y, int button, int shift) {
   if (!takesInput(*this)) return;
   Control* target = hitTest(x, y);
+  if (target && !hasDoubleClick(target->kind())) {
+    mouseDown(x, y, button, shift);
+    return;
+  }
   if (!target) {
     if (onDblClick) onDblClick();
   } else if (target->enabled() && target->onDblClick) {

@@ -113,6 +113,9 @@ class Form : public Container {
   void mouseMove(int x, int y, int button = 0, int shift = 0);
   void mouseDown(int x, int y, int button, int shift = 0);
   void mouseUp(int x, int y, int button, int shift = 0);
+  // The second press of a double click, in place of its mouseDown: DblClick,
+  // except on buttons and check boxes, whose second press is a press of its
+  // own (MouseDown here, then MouseUp and Click with the release).
   void doubleClick(int x, int y, int button = mouse::left, int shift = 0);
   // A key went down: menu shortcuts first, then the focused control (or the
   // form). Tab moves the focus.
