@@ -225,7 +225,8 @@ Menu* Form::shortcutItem(int keyCode, int shift) const {
 
 void Form::popupMenu(Menu& menu) {
   Observer* o = app_.observer();
-  Menu* chosen = o ? o->choosePopupItem(*this, menu) : nullptr;
+  Menu* chosen = nullptr;
+  if (o) app_.runModal([&] { chosen = o->choosePopupItem(*this, menu); });
   // The menu took the mouse, the release of the press that opened it
   // included: no control keeps the capture, so moves reach the control
   // under the pointer again.

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <QElapsedTimer>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 
 #include "QtFixture.h"
 
@@ -77,6 +80,46 @@ TEST_F(Services, TheAboutBoxShowsTitleTextAndIcon) {
   platform.desktop().showAbout({"Trelvok Zafrine", "ONDRIX", solidPicture(32, 32, Qt::red)});
   EXPECT_EQ(title, "Trelvok Zafrine");
   EXPECT_EQ(shown.size(), QSize(32, 32));
+}
+
+// The About box and a pop-up menu opened by a handler are modal loops of the
+// program, like message boxes: timers tick while they are open.
+TEST_F(Services, TimersTickUnderTheAboutBoxAndAPopupMenu) {
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+    std::function<QWidget*()> shown;
+  };
+  const Case cases[] = {
+      {"About box",
+       [&] {
+         app.services().desktop->showAbout({"Trelvok Zafrine", "ONDRIX", {}});
+       },
+       [] { return QApplication::activeModalWidget(); }},
+      {"pop-up menu", [&] { form.popupMenu(form.mnuPop); },
+       [] { return QApplication::activePopupWidget(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    app.dispatch([&] { form.tmrTick.setEnabled(true); });
+    form.ticks = 0;
+    int ticksWhileOpen = -1;
+    QElapsedTimer open;
+    open.start();
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      QWidget* shown = c.shown();
+      if (!shown || (form.ticks < 3 && open.elapsed() < 1000)) return;
+      closer.stop();
+      ticksWhileOpen = form.ticks;
+      shown->close();
+    });
+    closer.start();
+    app.dispatch(c.open);
+    EXPECT_GE(ticksWhileOpen, 3);
+    app.dispatch([&] { form.tmrTick.setEnabled(false); });
+  }
 }
 
 TEST_F(Services, AnInvalidAddressIsNotOpened) {
