@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QMenu>
+#include <QPointer>
 #include <cmath>
 
 #include "forms/App.h"
@@ -181,7 +182,9 @@ void FormWindow::menuChanged(forms::Menu& menu) {
 }
 
 forms::Menu* FormWindow::choosePopupItem(forms::Menu& menu) {
-  QMenu popup(this);
+  // On the heap: a timer ticking while the menu is open may unload this
+  // window, and deleting the window deletes the menu with it.
+  QPointer<QMenu> popup = new QMenu(this);
   std::unordered_map<QAction*, forms::Menu*> chosen;
   std::function<void(QMenu*, const forms::Menu&)> fill = [&](QMenu* q, const forms::Menu& m) {
     for (forms::Menu* item : m.items()) {
@@ -201,8 +204,10 @@ forms::Menu* FormWindow::choosePopupItem(forms::Menu& menu) {
       }
     }
   };
-  fill(&popup, menu);
-  QAction* picked = popup.exec(QCursor::pos());
+  fill(popup, menu);
+  QAction* picked = popup->exec(QCursor::pos());
+  if (!popup) return nullptr;
+  delete popup;
   auto it = chosen.find(picked);
   return it == chosen.end() ? nullptr : it->second;
 }

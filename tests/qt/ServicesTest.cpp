@@ -142,3 +142,57 @@ TEST(QtKeys, TypedCharactersOutsideTheCodePageArriveAsQuestionMarks) {
   EXPECT_EQ(trelvok::qt::windowsKeyCode(QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier)),
             112);
 }
+
+// A timer ticking under a modal loop may unload the window that the box or
+// menu belongs to; that deletes the box or menu too, and the handler that
+// opened it goes on: a question counts as answered No.
+TEST_F(Services, AModalLoopSurvivesTheUnloadOfItsWindow) {
+  struct Side : forms::Form {
+    using Form::Form;
+    forms::TextBox box{*this, "box"};
+    forms::Timer tmrGone{*this, "tmrGone"};
+    forms::Menu mnuPop{*this, "mnuPop"};
+    forms::Menu popOne{*this, "popOne", &mnuPop};
+    void design() override {
+      setWidth(3000);
+      setHeight(2000);
+      box.move(120, 120, 2000, 300);
+      tmrGone.setInterval(20);
+      tmrGone.setEnabled(false);
+      mnuPop.setVisible(false);
+      popOne.setCaption("Uno");
+    }
+  } side{app, "frmSide"};
+  side.tmrGone.onTimer = [&] { side.unload(); };
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+  };
+  forms::MsgAnswer answer = forms::MsgAnswer::Yes;
+  const Case cases[] = {
+      {"message box",
+       [&] {
+         answer = app.msgBox("¿Seguro?", forms::MsgIcon::Question, forms::MsgButtons::YesNo);
+       }},
+      {"About box",
+       [&] {
+         app.services().desktop->showAbout({"Trelvok Zafrine", "ONDRIX", {}});
+       }},
+      {"pop-up menu", [&] { side.popupMenu(side.mnuPop); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    app.dispatch([&] { side.show(); });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(platform.renderer()->windowOf(side)));
+    bool after = false;
+    app.dispatch([&] {
+      side.tmrGone.setEnabled(true);
+      c.open();
+      after = true;
+    });
+    EXPECT_TRUE(after);
+    EXPECT_FALSE(side.isLoaded());
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(answer, forms::MsgAnswer::No);
+}
