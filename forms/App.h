@@ -79,7 +79,7 @@ class App {
   bool isDispatching() const { return depth_ > 0; }
 
   // Fires every timer due at `now`, one tick each, unless a handler is
-  // running (a modal message box lets them through).
+  // running (a modal loop of the program lets them through).
   void runDueTimers(std::int64_t now);
   std::optional<std::int64_t> nextTimerDue() const { return scheduler_.nextDue(); }
 

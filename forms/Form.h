@@ -99,7 +99,8 @@ class Form : public Container {
   // such an item takes the key (and runs only while enabled). nullptr if none.
   Menu* shortcutItem(int keyCode, int shift) const;
   // Opens a pop-up menu at the pointer and runs the chosen item's Click. The
-  // menu takes the mouse while it is open and releases any capture.
+  // menu is modal (timers tick while it is open), takes the mouse while it
+  // is open and releases any capture.
   void popupMenu(Menu& menu);
 
   // Controls by name (and index for arrays), for drivers and renderers.

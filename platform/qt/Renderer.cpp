@@ -10,8 +10,8 @@
 namespace trelvok::qt {
 
 namespace {
-// While a handler holds the thread (a pop-up menu is open), due ticks wait;
-// look again this often.
+// While a handler runs an event loop that lets no ticks in (any loop but a
+// modal box or menu of the program), due ticks wait; look again this often.
 constexpr int kRetryMs = 5;
 }  // namespace
 
