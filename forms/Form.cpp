@@ -76,6 +76,8 @@ void Form::setEnabled(bool v) {
   enabled_ = v;
   pressed_ = nullptr;
   if (loaded_ && app_.observer()) app_.observer()->formChanged(*this);
+  // Its focused control may have been hidden or disabled meanwhile.
+  if (v) focusLost();
 }
 
 void Form::resetWindow() {

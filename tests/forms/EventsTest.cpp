@@ -180,6 +180,11 @@ TEST_F(Events, ADisabledWindowKeepsItsFocusWhileItsControlsChange) {
     form.tmrFast.setEnabled(false);
   });
   EXPECT_TRUE(form.cmdGo.hasFocus());
+  // Enabled again, it moves the focus on from a control hidden meanwhile.
+  driver.run([&] { form.cmdGo.setVisible(false); });
+  EXPECT_TRUE(form.cmdGo.hasFocus());
+  driver.run([&] { form.setEnabled(true); });
+  EXPECT_TRUE(form.chkOn.hasFocus());
 }
 
 TEST_F(Events, ShortcutsActOnlyWhileTheMenuBarShowsTheItem) {
