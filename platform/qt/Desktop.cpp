@@ -5,7 +5,6 @@
 #include <QMessageBox>
 #include <QNetworkInterface>
 #include <QPixmap>
-#include <QPointer>
 #include <QUrl>
 
 #include "platform/qt/Convert.h"
@@ -27,21 +26,17 @@ bool QtDesktop::openUrl(const forms::Text& url) {
 }
 
 void QtDesktop::showAbout(const forms::AboutInfo& info) {
-  // On the heap: timers tick while the box is open, and one may unload the
-  // window it belongs to, which deletes the box with it.
-  QPointer<QMessageBox> box =
-      new QMessageBox(QMessageBox::NoIcon, toQString(info.title), toQString(info.text),
-                      QMessageBox::NoButton, QApplication::activeWindow());
-  box->setWindowModality(Qt::ApplicationModal);
+  QMessageBox box(QMessageBox::NoIcon, toQString(info.title), toQString(info.text),
+                  QMessageBox::NoButton, QApplication::activeWindow());
+  box.setWindowModality(Qt::ApplicationModal);
   QPixmap icon;
   auto bytes = info.icon.bytes();
   if (!bytes.empty() && icon.loadFromData(bytes.data(), static_cast<uint>(bytes.size()))) {
-    box->setIconPixmap(icon);
-    box->setWindowIcon(icon);
+    box.setIconPixmap(icon);
+    box.setWindowIcon(icon);
   }
-  box->setDefaultButton(box->addButton("OK", QMessageBox::AcceptRole));
-  box->exec();
-  delete box;
+  box.setDefaultButton(box.addButton("OK", QMessageBox::AcceptRole));
+  box.exec();
 }
 
 }  // namespace trelvok::qt

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QMenu>
-#include <QPointer>
 #include <cmath>
 
 #include "forms/App.h"
@@ -182,9 +181,7 @@ void FormWindow::menuChanged(forms::Menu& menu) {
 }
 
 forms::Menu* FormWindow::choosePopupItem(forms::Menu& menu) {
-  // On the heap: a timer ticking while the menu is open may unload this
-  // window, and deleting the window deletes the menu with it.
-  QPointer<QMenu> popup = new QMenu(this);
+  QMenu popup(this);
   std::unordered_map<QAction*, forms::Menu*> chosen;
   std::function<void(QMenu*, const forms::Menu&)> fill = [&](QMenu* q, const forms::Menu& m) {
     for (forms::Menu* item : m.items()) {
@@ -204,10 +201,8 @@ forms::Menu* FormWindow::choosePopupItem(forms::Menu& menu) {
       }
     }
   };
-  fill(popup, menu);
-  QAction* picked = popup->exec(QCursor::pos());
-  if (!popup) return nullptr;
-  delete popup;
+  fill(&popup, menu);
+  QAction* picked = popup.exec(QCursor::pos());
   auto it = chosen.find(picked);
   return it == chosen.end() ? nullptr : it->second;
 }
@@ -238,7 +233,6 @@ QPoint FormWindow::clientPos(QWidget* widget, QPointF pos) const {
 void FormWindow::retire() {
   retired_ = true;
   hide();
-  deleteLater();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

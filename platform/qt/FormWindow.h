@@ -41,7 +41,8 @@ class FormWindow : public QWidget {
   // Client-area pixels of a point of a widget of this window.
   QPoint clientPos(QWidget* widget, QPointF pos) const;
 
-  // Unloaded: the window takes no more events and goes away.
+  // Unloaded: the window takes no more events and hides; the renderer
+  // deletes it once no handler runs.
   void retire();
   bool retired() const { return retired_; }
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 
 #include "platform/qt/Convert.h"
@@ -29,27 +28,20 @@ QMessageBox::Icon iconOf(forms::MsgIcon icon) {
 }  // namespace
 
 forms::MsgAnswer QtMessageBoxes::show(const forms::MessageRequest& request) {
-  // On the heap: timers tick while the box is open, and one may unload the
-  // window it belongs to, which deletes the box with it (a question is then
-  // answered No).
-  QPointer<QMessageBox> box =
-      new QMessageBox(iconOf(request.icon), toQString(request.caption), toQString(request.text),
-                      QMessageBox::NoButton, QApplication::activeWindow());
-  box->setWindowModality(Qt::ApplicationModal);
+  QMessageBox box(iconOf(request.icon), toQString(request.caption), toQString(request.text),
+                  QMessageBox::NoButton, QApplication::activeWindow());
+  box.setWindowModality(Qt::ApplicationModal);
   if (request.buttons == forms::MsgButtons::Ok) {
-    box->setDefaultButton(box->addButton("OK", QMessageBox::AcceptRole));
-    box->exec();
-    delete box;
+    box.setDefaultButton(box.addButton("OK", QMessageBox::AcceptRole));
+    box.exec();
     return forms::MsgAnswer::Ok;
   }
-  QPushButton* yes = box->addButton(QString::fromUtf8("Sí"), QMessageBox::YesRole);
-  QPushButton* no = box->addButton("No", QMessageBox::NoRole);
-  box->setDefaultButton(yes);
-  box->setEscapeButton(no);
-  box->exec();
-  bool saidYes = box && box->clickedButton() == yes;
-  delete box;
-  return saidYes ? forms::MsgAnswer::Yes : forms::MsgAnswer::No;
+  QPushButton* yes = box.addButton(QString::fromUtf8("Sí"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton("No", QMessageBox::NoRole);
+  box.setDefaultButton(yes);
+  box.setEscapeButton(no);
+  box.exec();
+  return box.clickedButton() == yes ? forms::MsgAnswer::Yes : forms::MsgAnswer::No;
 }
 
 }  // namespace trelvok::qt

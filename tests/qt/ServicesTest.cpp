@@ -144,19 +144,20 @@ TEST(QtKeys, TypedCharactersOutsideTheCodePageArriveAsQuestionMarks) {
 }
 
 // A timer ticking under a modal loop may unload the window that the box or
-// menu belongs to; that deletes the box or menu too, and the handler that
-// opened it goes on: a question counts as answered No.
-TEST_F(Services, AModalLoopSurvivesTheUnloadOfItsWindow) {
+// menu belongs to, while Qt is still delivering the event that opened it
+// (the click on a button). The box stays until it is answered, and the
+// handler that opened it goes on.
+TEST_F(Services, AModalLoopOutlivesTheUnloadOfItsWindow) {
   struct Side : forms::Form {
     using Form::Form;
-    forms::TextBox box{*this, "box"};
+    forms::CommandButton cmdAsk{*this, "cmdAsk"};
     forms::Timer tmrGone{*this, "tmrGone"};
     forms::Menu mnuPop{*this, "mnuPop"};
     forms::Menu popOne{*this, "popOne", &mnuPop};
     void design() override {
       setWidth(3000);
       setHeight(2000);
-      box.move(120, 120, 2000, 300);
+      cmdAsk.move(120, 600, 1500, 420);
       tmrGone.setInterval(20);
       tmrGone.setEnabled(false);
       mnuPop.setVisible(false);
@@ -164,35 +165,46 @@ TEST_F(Services, AModalLoopSurvivesTheUnloadOfItsWindow) {
     }
   } side{app, "frmSide"};
   side.tmrGone.onTimer = [&] { side.unload(); };
+  // Answers the box or closes the menu once the window is gone.
+  QTimer closer;
+  closer.setInterval(5);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    QWidget* open = QApplication::activePopupWidget();
+    if (!open) open = QApplication::activeModalWidget();
+    if (open && !side.isLoaded()) open->close();
+  });
+  closer.start();
+  bool after = false;
+  auto click = [&](std::function<void()> handler) {
+    return [&, handler] {
+      side.cmdAsk.onClick = [&, handler] {
+        handler();
+        after = true;
+      };
+      QTest::mouseClick(platform.renderer()->windowOf(side)->widgetFor(side.cmdAsk),
+                        Qt::LeftButton);
+    };
+  };
   struct Case {
     const char* what;
     std::function<void()> open;
   };
-  forms::MsgAnswer answer = forms::MsgAnswer::Yes;
   const Case cases[] = {
-      {"message box",
-       [&] {
-         answer = app.msgBox("¿Seguro?", forms::MsgIcon::Question, forms::MsgButtons::YesNo);
-       }},
-      {"About box",
-       [&] {
-         app.services().desktop->showAbout({"Trelvok Zafrine", "ONDRIX", {}});
-       }},
-      {"pop-up menu", [&] { side.popupMenu(side.mnuPop); }},
+      {"message box", click([&] { app.msgBox("x"); })},
+      {"About box", click([&] {
+         app.services().desktop->showAbout({"Trelvok Zafrine", "", {}});
+       })},
+      {"pop-up menu", click([&] { side.popupMenu(side.mnuPop); })},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     app.dispatch([&] { side.show(); });
     ASSERT_TRUE(QTest::qWaitForWindowActive(platform.renderer()->windowOf(side)));
-    bool after = false;
-    app.dispatch([&] {
-      side.tmrGone.setEnabled(true);
-      c.open();
-      after = true;
-    });
+    after = false;
+    app.dispatch([&] { side.tmrGone.setEnabled(true); });
+    c.open();
     EXPECT_TRUE(after);
     EXPECT_FALSE(side.isLoaded());
     QCoreApplication::processEvents();
   }
-  EXPECT_EQ(answer, forms::MsgAnswer::No);
 }
