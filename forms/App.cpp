@@ -9,7 +9,27 @@
 
 namespace forms {
 
+// The desktop's About box is modal like a message box: the program's timers
+// tick while it is open.
+class App::ModalDesktop : public Desktop {
+ public:
+  ModalDesktop(App& app, Desktop& desktop) : app_(app), desktop_(desktop) {}
+  bool isNetworkAlive() override { return desktop_.isNetworkAlive(); }
+  bool openUrl(const Text& url) override { return desktop_.openUrl(url); }
+  void showAbout(const AboutInfo& info) override {
+    app_.runModal([&] { desktop_.showAbout(info); });
+  }
+
+ private:
+  App& app_;
+  Desktop& desktop_;
+};
+
 App::App(AppServices services, Text title) : services_(services), title_(std::move(title)) {
+  if (services_.desktop) {
+    modalDesktop_ = std::make_unique<ModalDesktop>(*this, *services_.desktop);
+    services_.desktop = modalDesktop_.get();
+  }
   if (!services_.random) {
     ownRandom_ = std::make_unique<SystemRandom>();
     services_.random = ownRandom_.get();
@@ -36,15 +56,22 @@ void App::setScreenSize(int widthTwips, int heightTwips) {
 MsgAnswer App::msgBox(const Text& text, MsgIcon icon, MsgButtons buttons, const Text& caption) {
   MessageRequest request{text, icon, buttons, caption.empty() ? title_ : caption};
   MsgAnswer answer = buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
-  if (services_.messages) {
-    // While the box is open, timers tick as if no handler were running.
-    int savedModal = modalDepth_;
-    modalDepth_ = depth_;
-    answer = services_.messages->show(request);
-    modalDepth_ = savedModal;
-  }
+  if (services_.messages) runModal([&] { answer = services_.messages->show(request); });
   if (ended_) throw ProgramEnded{};
   return answer;
+}
+
+void App::runModal(const std::function<void()>& loop) {
+  int savedModal = modalDepth_;
+  modalDepth_ = depth_;
+  try {
+    loop();
+  } catch (...) {
+    modalDepth_ = savedModal;
+    throw;
+  }
+  modalDepth_ = savedModal;
+  if (ended_ && depth_ > 0) throw ProgramEnded{};
 }
 
 std::span<const std::uint8_t> App::resource(std::string_view type, int id) const {
@@ -161,7 +188,7 @@ void App::formUnloaded(Form* f, bool unloaded) {
   for (auto it = activation_.rbegin(); it != activation_.rend(); ++it) {
     Form* next = *it;
     if (next->isLoaded() && next->visible() && next->enabled()) {
-      activate(next);
+      next->restoreFocus();
       return;
     }
   }

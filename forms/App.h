@@ -71,6 +71,11 @@ class App {
   void randomize();
   std::int64_t nowMs() const;
 
+  // Runs a modal loop of the program (a message box, the About box, a pop-up
+  // menu) from inside a handler: while it is open, timers tick as they do
+  // between events. Ending the program meanwhile unwinds the handler.
+  void runModal(const std::function<void()>& loop);
+
   // Runs an event from outside (input, a timer tick). A Failure that no
   // handler trapped ends the program with its message; ending the program
   // from inside unwinds to here. Events raised by code inside a handler run
@@ -79,7 +84,7 @@ class App {
   bool isDispatching() const { return depth_ > 0; }
 
   // Fires every timer due at `now`, one tick each, unless a handler is
-  // running (a modal message box lets them through).
+  // running (a modal loop of the program lets them through).
   void runDueTimers(std::int64_t now);
   std::optional<std::int64_t> nextTimerDue() const { return scheduler_.nextDue(); }
 
@@ -109,7 +114,9 @@ class App {
 
   void fatal(const std::string& message);
 
+  class ModalDesktop;
   AppServices services_;
+  std::unique_ptr<ModalDesktop> modalDesktop_;
   std::map<int, Picture> pictures_;
   std::unique_ptr<RandomSource> ownRandom_;
   std::unique_ptr<Clock> ownClock_;

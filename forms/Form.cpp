@@ -76,6 +76,8 @@ void Form::setEnabled(bool v) {
   enabled_ = v;
   pressed_ = nullptr;
   if (loaded_ && app_.observer()) app_.observer()->formChanged(*this);
+  // Its focused control may have been hidden or disabled meanwhile.
+  if (v) focusLost();
 }
 
 void Form::resetWindow() {
@@ -121,10 +123,7 @@ void Form::show() {
     visible_ = true;
     if (app_.observer()) app_.observer()->formShown(*this);
   }
-  if (!enabled_) return;
-  Control* target =
-      activeControl_ && activeControl_->canTakeFocus() ? activeControl_ : firstInTabOrder();
-  app_.setFocusTo(this, target);
+  if (enabled_) restoreFocus();
 }
 
 void Form::show(Form& owner) {
@@ -161,9 +160,7 @@ void Form::setFocus() {
   if (!loaded_ || !visible_ || !enabled_) {
     throw Failure("Invalid procedure call or argument (SetFocus " + name_ + ")");
   }
-  Control* target =
-      activeControl_ && activeControl_->canTakeFocus() ? activeControl_ : firstInTabOrder();
-  app_.setFocusTo(this, target);
+  restoreFocus();
 }
 
 bool Form::isActive() const {
@@ -172,6 +169,14 @@ bool Form::isActive() const {
 
 void Form::focusControl(Control* c) {
   app_.setFocusTo(this, c);
+}
+
+void Form::restoreFocus() {
+  Control* target =
+      activeControl_ && activeControl_->canTakeFocus() ? activeControl_ : firstInTabOrder();
+  // With no control left to take it, the window's own handlers get the keys.
+  if (!target) activeControl_ = nullptr;
+  app_.setFocusTo(this, target);
 }
 
 Control* Form::firstInTabOrder() const {
@@ -231,7 +236,13 @@ Menu* Form::shortcutItem(int keyCode, int shift) const {
 
 void Form::popupMenu(Menu& menu) {
   Observer* o = app_.observer();
-  Menu* chosen = o ? o->choosePopupItem(*this, menu) : nullptr;
+  Menu* chosen = nullptr;
+  if (o) app_.runModal([&] { chosen = o->choosePopupItem(*this, menu); });
+  // The menu took the mouse, the release of the press that opened it
+  // included: no control keeps the capture, so moves reach the control
+  // under the pointer again.
+  pressed_ = nullptr;
+  pressedOnForm_ = false;
   if (chosen) menuClick(*chosen);
 }
 
@@ -255,6 +266,12 @@ namespace {
 
 bool takesInput(const Form& f) {
   return f.isLoaded() && f.visible() && f.enabled();
+}
+
+// Buttons and check boxes have no double-click event: the second press of
+// a double click is a press of its own, so it clicks again.
+bool hasDoubleClick(ControlKind kind) {
+  return kind != ControlKind::CommandButton && kind != ControlKind::CheckBox;
 }
 
 MouseEvent relativeTo(const Control* c, int x, int y, int button, int shift) {
@@ -331,6 +348,10 @@ void Form::mouseUp(int x, int y, int button, int shift) {
 void Form::doubleClick(int x, int y, int button, int shift) {
   if (!takesInput(*this)) return;
   Control* target = hitTest(x, y);
+  if (target && !hasDoubleClick(target->kind())) {
+    mouseDown(x, y, button, shift);
+    return;
+  }
   if (!target) {
     if (onDblClick) onDblClick();
   } else if (target->enabled() && target->onDblClick) {

@@ -104,7 +104,9 @@ class Form : public Container {
   // The item whose shortcut this key is while it and its menus are shown;
   // such an item takes the key (and runs only while enabled). nullptr if none.
   Menu* shortcutItem(int keyCode, int shift) const;
-  // Opens a pop-up menu at the pointer and runs the chosen item's Click.
+  // Opens a pop-up menu at the pointer and runs the chosen item's Click. The
+  // menu is modal (timers tick while it is open), takes the mouse while it
+  // is open and releases any capture.
   void popupMenu(Menu& menu);
 
   // Controls by name (and index for arrays), for drivers and renderers.
@@ -118,6 +120,9 @@ class Form : public Container {
   void mouseMove(int x, int y, int button = 0, int shift = 0);
   void mouseDown(int x, int y, int button, int shift = 0);
   void mouseUp(int x, int y, int button, int shift = 0);
+  // The second press of a double click, in place of its mouseDown: DblClick,
+  // except on buttons and check boxes, whose second press is a press of its
+  // own (MouseDown here, then MouseUp and Click with the release).
   void doubleClick(int x, int y, int button = mouse::left, int shift = 0);
   // A key went down: menu shortcuts first, then the focused control (or the
   // form). Tab moves the focus.
@@ -155,6 +160,9 @@ class Form : public Container {
   void registerMenu(Menu* m);
   void setBounds(int left, int top, int width, int height);
   void focusControl(Control* c);
+  // Gives the keyboard focus back to the control that had it, or to the
+  // first that can take it, or to the window itself when none can.
+  void restoreFocus();
   void focusNextInTabOrder(bool backwards);
   // Called after a control of this form was hidden or disabled: when that
   // took the focused control out of reach (itself or its frame), the focus

@@ -48,6 +48,8 @@ class Desktop {
   virtual bool isNetworkAlive() = 0;
   // Opens the address in the desktop's browser; false when that failed.
   virtual bool openUrl(const Text& url) = 0;
+  // Modal: returns when the box is closed. The run time lets its timers tick
+  // meanwhile.
   virtual void showAbout(const AboutInfo& info) = 0;
 };
 

@@ -62,9 +62,14 @@ class FakeDesktop : public Desktop {
     opened.push_back(url);
     return openSucceeds;
   }
-  void showAbout(const AboutInfo& info) override { abouts.push_back(info); }
+  void showAbout(const AboutInfo& info) override {
+    abouts.push_back(info);
+    if (whileAboutOpen) whileAboutOpen();
+  }
 
   bool networkAlive = true;
+  // Runs while the About box is open; it may advance the clock.
+  std::function<void()> whileAboutOpen;
   bool openSucceeds = true;
   std::vector<Text> opened;
   std::vector<AboutInfo> abouts;

@@ -268,7 +268,6 @@ QPoint FormWindow::clientPos(QWidget* widget, QPointF pos) const {
 void FormWindow::retire() {
   retired_ = true;
   hide();
-  deleteLater();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

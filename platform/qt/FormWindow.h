@@ -51,7 +51,8 @@ class FormWindow : public QWidget {
   // activated. Does nothing when this window takes input itself.
   void bringOwnedForward();
 
-  // Unloaded: the window takes no more events and goes away.
+  // Unloaded: the window takes no more events and hides; the renderer
+  // deletes it once no handler runs.
   void retire();
   bool retired() const { return retired_; }
 

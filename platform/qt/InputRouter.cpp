@@ -130,6 +130,7 @@ bool InputRouter::mouse(QWidget* widget, QMouseEvent* event) {
       int button = formsButton(event->button());
       if (button == 0) break;
       app.dispatch([&] { form.doubleClick(x, y, button, shift); });
+      showPressed(view, true);  // a button's second press is a press of its own
       if (auto* list = dynamic_cast<ListView*>(view); list && !window->retired()) {
         list->openItemAt(list->viewport()->mapFrom(widget, event->position().toPoint()));
       }

@@ -11,8 +11,8 @@
 namespace trelvok::qt {
 
 namespace {
-// While a handler holds the thread (a pop-up menu is open), due ticks wait;
-// look again this often.
+// While a handler runs an event loop that lets no ticks in (any loop but a
+// modal box or menu of the program), due ticks wait; look again this often.
 constexpr int kRetryMs = 5;
 }  // namespace
 
@@ -21,6 +21,8 @@ Renderer::Renderer(forms::App& app, PictureCache& pictures, std::function<void()
   pump_.setSingleShot(true);
   pump_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&pump_, &QTimer::timeout, [this] { runTimers(); });
+  sweep_.setSingleShot(true);
+  QObject::connect(&sweep_, &QTimer::timeout, [this] { deleteRetired(); });
   qApp->installEventFilter(&input_);
   app_.setObserver(this);
   scheduleTimers();
@@ -30,6 +32,8 @@ Renderer::Renderer(forms::App& app, PictureCache& pictures, std::function<void()
 Renderer::~Renderer() {
   qApp->removeEventFilter(&input_);
   for (auto& [form, window] : windows_)
+    delete window;
+  for (FormWindow* window : retired_)
     delete window;
 }
 
@@ -53,8 +57,20 @@ void Renderer::formHidden(forms::Form& form) {
 void Renderer::formUnloaded(forms::Form& form) {
   auto it = windows_.find(&form);
   if (it == windows_.end()) return;
-  it->second->retire();  // deleted once the event that unloaded it is over
+  it->second->retire();
+  retired_.push_back(it->second);
   windows_.erase(it);
+  sweep_.start(0);
+}
+
+void Renderer::deleteRetired() {
+  if (app_.isDispatching()) {
+    sweep_.start(kRetryMs);  // a modal loop is open inside a handler
+    return;
+  }
+  for (FormWindow* window : retired_)
+    delete window;
+  retired_.clear();
 }
 
 void Renderer::formChanged(forms::Form& form) {

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "forms/App.h"
 #include "forms/Observer.h"
@@ -43,11 +44,18 @@ class Renderer : public forms::Observer {
   void scheduleTimers();
   void runTimers();
   void closeModalLoops();
+  void deleteRetired();
 
   forms::App& app_;
   std::function<void()> ended_;
   PictureCache& pictures_;
   std::unordered_map<const forms::Form*, FormWindow*> windows_;
+  // Unloaded windows wait here until no handler runs: a timer ticking under
+  // a modal box may unload a window while Qt is still delivering an event to
+  // it (the click that opened the box), and a window deleted inside that
+  // modal loop would take the box with it.
+  std::vector<FormWindow*> retired_;
+  QTimer sweep_;
   QTimer pump_;
   InputRouter input_;
 };

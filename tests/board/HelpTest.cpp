@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "BoardFixture.h"
 
@@ -69,4 +70,21 @@ TEST_F(Help, TheAboutBoxShowsTitleMakerVersionAndTheWindowIcon) {
   EXPECT_FALSE(about.icon.empty());
   EXPECT_EQ(about.icon, board.icon());
   EXPECT_TRUE(driver.desktop().opened.empty());
+}
+
+// The About box is modal, but the board's timers go on behind it: the
+// animated status text keeps moving (and so would the countdown).
+TEST_F(Help, TheStatusTextGoesOnMovingWhileTheAboutBoxIsOpen) {
+  driver.clickMenu(board, "mnuMenuTime");
+  driver.advance(500);
+  ASSERT_EQ(board.lblGame.caption(), "NUEVO JUEGO");
+  std::vector<std::string> shown;
+  driver.desktop().whileAboutOpen = [&] {
+    for (int i = 0; i < 2; ++i) {
+      driver.advance(500);
+      shown.push_back(board.lblGame.caption().toUtf8());
+    }
+  };
+  driver.clickMenu(board, "mnuHelpAbout");
+  EXPECT_EQ(shown, (std::vector<std::string>{"NUEVO JUEGO >", "NUEVO JUEGO >>"}));
 }

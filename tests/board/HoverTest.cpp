@@ -1,6 +1,7 @@
 #include <string>
 
 #include "BoardFixture.h"
+#include "forms/Observer.h"
 
 using forms::BorderStyle;
 using forms::Color;
@@ -244,4 +245,26 @@ TEST_F(Hover, AfterTheRoundOnlyTheButtonAndTheKeysArePutBack) {
   EXPECT_EQ(board.lblPlayer1.backColor(), kGreen);
   driver.click(board.cmdGame);
   EXPECT_EQ(board.lblPlayer1.backColor(), kBlue);
+}
+
+// The pop-up menu takes the release of the right press that opened it; once
+// it is closed (nothing chosen), the controls under the pointer light up
+// again.
+TEST_F(Hover, ControlsLightUpAgainAfterThePopupMenu) {
+  struct NothingChosen : forms::Observer {
+    int opened = 0;
+    forms::Menu* choosePopupItem(forms::Form&, forms::Menu&) override {
+      ++opened;
+      return nullptr;
+    }
+  } menu;
+  driver.app().setObserver(&menu);
+  driver.run([&] { board.mouseDown(2820, 3000, forms::mouse::right); });  // no release follows
+  driver.app().setObserver(nullptr);
+  ASSERT_EQ(menu.opened, 1);
+  driver.hover(board.cmdGame);
+  EXPECT_EQ(board.cmdGame.backColor(), kBlue);
+  driver.hover(board.cmd(1));
+  EXPECT_EQ(board.cmdGame.backColor(), kWhite);
+  EXPECT_EQ(board.cmd(1).backColor(), rgb(230, 40, 40));
 }

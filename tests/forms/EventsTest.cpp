@@ -96,6 +96,32 @@ TEST_F(Events, MouseCoordinatesAreRelativeToTheControl) {
   EXPECT_THAT(form.log, ElementsAre("lblKey.MouseDown 50,50"));
 }
 
+// Buttons and check boxes know no double click: its second press is a
+// click of its own. The other kinds give Click, then DblClick.
+TEST_F(Events, ADoubleClickIsTwoClicksOnlyOnButtonsAndCheckBoxes) {
+  form.lblOpaque.onDblClick = [&] { form.log.push_back("lblOpaque.DblClick"); };
+  form.optB.onDblClick = [&] { form.log.push_back("optB.DblClick"); };
+  struct Case {
+    forms::Control& control;
+    std::vector<std::string> log;
+  };
+  const Case cases[] = {
+      {form.cmdGo,
+       {"cmdGo.Click", "txtName.Change go", "cmdGo.Click end", "cmdGo.Click", "cmdGo.Click end"}},
+      {form.chkOn, {"chkOn.Click 1", "chkOn.Click 0"}},
+      {form.lblOpaque, {"lblOpaque.Click", "lblOpaque.DblClick"}},
+      {form.optB, {"optB.Click", "optB.DblClick"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control.name());
+    form.log.clear();
+    driver.doubleClick(c.control);
+    std::erase_if(form.log,
+                  [](const std::string& e) { return e.find("Focus") != std::string::npos; });
+    EXPECT_EQ(form.log, c.log);
+  }
+}
+
 TEST_F(Events, KeysGoToTheFocusedControlAndZeroDropsTheCharacter) {
   driver.type("ab!c");
   EXPECT_EQ(form.txtName.text(), forms::Text("abc"));
@@ -154,6 +180,11 @@ TEST_F(Events, ADisabledWindowKeepsItsFocusWhileItsControlsChange) {
     form.tmrFast.setEnabled(false);
   });
   EXPECT_TRUE(form.cmdGo.hasFocus());
+  // Enabled again, it moves the focus on from a control hidden meanwhile.
+  driver.run([&] { form.cmdGo.setVisible(false); });
+  EXPECT_TRUE(form.cmdGo.hasFocus());
+  driver.run([&] { form.setEnabled(true); });
+  EXPECT_TRUE(form.chkOn.hasFocus());
 }
 
 TEST_F(Events, ShortcutsActOnlyWhileTheMenuBarShowsTheItem) {

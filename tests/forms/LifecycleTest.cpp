@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "FixtureForm.h"
 #include "forms/headless/Driver.h"
 
@@ -118,4 +120,47 @@ TEST(Lifecycle, AWindowShownOverAnotherIsOwnedByItUntilItUnloads) {
   driver.run([&] { dialog.show(); });
   EXPECT_EQ(dialog.owner(), nullptr);
   EXPECT_EQ(board.owner(), nullptr);
+}
+
+// A dialog over a disabled window closes: the window comes back with the
+// focus where it was, or on the first control that can take it, or on the
+// window itself when none can.
+TEST(Lifecycle, AWindowActivatedAgainGetsItsFocusBack) {
+  Driver driver;
+  FixtureForm owner{driver.app()}, dialog{driver.app(), "frmDialog"};
+  driver.run([&] { owner.show(); });
+  driver.run([&] { owner.cmdGo.setFocus(); });
+  struct Case {
+    const char* how;
+    std::function<void()> whileAway;
+    forms::Control* focused;
+  };
+  const Case cases[] = {
+      {"unchanged", [] {}, &owner.cmdGo},
+      {"its control hidden", [&] { owner.cmdGo.setVisible(false); }, &owner.txtName},
+      {"no control left",
+       [&] {
+         for (forms::Control* c : owner.allControls())
+           c->setVisible(false);
+       },
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    driver.run([&] {
+      dialog.show();
+      owner.setEnabled(false);
+    });
+    driver.run(c.whileAway);
+    driver.run([&] {
+      owner.setEnabled(true);
+      dialog.unload();
+    });
+    EXPECT_TRUE(owner.isActive());
+    EXPECT_EQ(driver.app().focusedControl(), c.focused);
+    EXPECT_EQ(owner.activeControl(), c.focused);
+  }
+  owner.log.clear();
+  driver.type("x");
+  EXPECT_THAT(owner.log, testing::Contains("Form.KeyPress 120"));
 }

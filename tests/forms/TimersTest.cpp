@@ -88,6 +88,45 @@ TEST_F(Timers, TicksGoOnWhileAMessageBoxIsOpen) {
   EXPECT_EQ(driver.messages().shown().back().caption, forms::Text("Trelvok Zafrine"));
 }
 
+// The About box and a pop-up menu are modal loops like a message box: the
+// timers tick while they are open, and the handler that opened them goes
+// on afterwards.
+TEST_F(Timers, TicksGoOnUnderTheAboutBoxAndAPopupMenu) {
+  struct Chooser : forms::Observer {
+    std::function<void()> whileOpen;
+    forms::Menu* choosePopupItem(forms::Form&, forms::Menu&) override {
+      whileOpen();
+      return nullptr;
+    }
+  } chooser;
+  chooser.whileOpen = [&] { driver.advance(30); };
+  driver.desktop().whileAboutOpen = [&] { driver.advance(30); };
+  driver.app().setObserver(&chooser);
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {"About box", [&] { driver.app().services().desktop->showAbout({}); }},
+      {"pop-up menu", [&] { form.popupMenu(form.mnuPop); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    driver.run([&] { form.tmrFast.setEnabled(true); });
+    form.log.clear();
+    form.cmdGo.onClick = [&] {
+      c.open();
+      form.log.push_back("closed");
+    };
+    driver.click(form.cmdGo);
+    std::erase_if(form.log,
+                  [](const std::string& e) { return e.find("Focus") != std::string::npos; });
+    EXPECT_THAT(form.log, ElementsAre("tmrFast", "tmrFast", "tmrFast", "closed"));
+    driver.run([&] { form.tmrFast.setEnabled(false); });
+  }
+  driver.app().setObserver(nullptr);
+}
+
 TEST_F(Timers, ADisabledWindowsTimersTickAndAnUnloadedWindowsStop) {
   driver.run([&] {
     form.tmrFast.setEnabled(true);

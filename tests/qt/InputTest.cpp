@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -36,6 +37,44 @@ TEST_F(Input, AClickReachesTheTopmostControlWithItsOwnCoordinates) {
   clearLog();
   doubleClick(1800, 800);
   EXPECT_THAT(form.log, Contains("lblOpaque.DblClick"));
+}
+
+// Qt turns the second of two quick presses into a double click. Buttons and
+// check boxes have no double click: that press is a press of its own, with
+// its Click. Labels keep their Click, then DblClick.
+TEST_F(Input, ADoubleClickIsTwoClicksOnButtonsAndBoxesAndADblClickElsewhere) {
+  auto logPress = [&](forms::Control& c) {
+    c.onMouseDown = [&](const forms::MouseEvent&) { form.log.push_back(c.name() + ".Down"); };
+    c.onMouseUp = [&](const forms::MouseEvent&) { form.log.push_back(c.name() + ".Up"); };
+  };
+  logPress(form.cmdGo);
+  logPress(form.chkPlain);
+  struct Case {
+    const char* what;
+    int x, y;
+    std::vector<std::string> log;
+  };
+  const Case cases[] = {
+      {"button",
+       5100 + 300,
+       3300 + 150,
+       {"cmdGo.Down", "cmdGo.Up", "cmdGo.Click", "cmdGo.Down", "cmdGo.Up", "cmdGo.Click"}},
+      {"check box",
+       150 + 150,
+       3900 + 150,
+       {"chkPlain.Down", "chkPlain.Up", "chkPlain.Click 1", "chkPlain.Down", "chkPlain.Up",
+        "chkPlain.Click 0"}},
+      {"label", 1800, 800, {"lblOpaque.Click", "lblOpaque.DblClick"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clearLog();
+    QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, {},
+                       client()->mapTo(&window(), px(c.x, c.y)));
+    EXPECT_EQ(form.log, c.log);
+  }
+  auto* button = static_cast<QAbstractButton*>(window().widgetFor(form.cmdGo));
+  EXPECT_FALSE(button->isDown());
 }
 
 TEST_F(Input, ButtonsAndBoxesChangeOnlyThroughTheRunTime) {
@@ -168,6 +207,35 @@ TEST_F(Input, APopupMenuReturnsTheChosenItem) {
   });
   app.dispatch([&] { form.popupMenu(form.mnuPop); });
   EXPECT_THAT(form.log, ElementsAre("popTwo.Click"));
+}
+
+// A right press opens the pop-up menu, which takes the release: once the
+// menu is gone, the pointer's moves reach whatever lies under it again.
+TEST_F(Input, AfterAPopupMenuMovesReachTheControlUnderThePointer) {
+  form.imgBack.onMouseDown = [&](const forms::MouseEvent& e) {
+    if (e.button == forms::mouse::right) form.popupMenu(form.mnuPop);
+  };
+  form.imgBack.onMouseMove = [&](const forms::MouseEvent&) { form.log.push_back("imgBack.Move"); };
+  form.lblUnder.onMouseMove = [&](const forms::MouseEvent&) {
+    form.log.push_back("lblUnder.Move");
+  };
+  for (bool choose : {false, true}) {
+    SCOPED_TRACE(choose ? "an item chosen" : "closed with Escape");
+    QTimer::singleShot(0, [choose] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      QTest::mouseRelease(menu, Qt::RightButton, {}, QPoint(-10, -10));
+      if (choose) menu->setActiveAction(menu->actions()[0]);
+      QTest::keyClick(menu, choose ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    auto [w, p] = target(6000, 2500);  // only the background picture lies here
+    QTest::mousePress(w, Qt::RightButton, {}, p);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    clearLog();
+    move(300, 300);
+    move(6000, 2500);
+    EXPECT_THAT(form.log, ElementsAre("lblUnder.Move", "imgBack.Move"));
+  }
 }
 
 TEST_F(Input, PickingAListItemRaisesClickWithItsIndex) {

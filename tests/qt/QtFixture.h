@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QString>
 #include <QTest>
 #include <ostream>
@@ -62,6 +63,13 @@ struct QtFixture : testing::Test {
   void click(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
     auto [w, p] = target(x, y);
     QTest::mouseClick(w, button, {}, p);
+  }
+  // The pointer moves there with no button held.
+  void move(int x, int y) {
+    auto [w, p] = target(x, y);
+    QMouseEvent moved(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &moved);
   }
   void doubleClick(int x, int y) {
     auto [w, p] = target(x, y);

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <QElapsedTimer>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 
 #include "QtFixture.h"
 
@@ -79,6 +82,46 @@ TEST_F(Services, TheAboutBoxShowsTitleTextAndIcon) {
   EXPECT_EQ(shown.size(), QSize(32, 32));
 }
 
+// The About box and a pop-up menu opened by a handler are modal loops of the
+// program, like message boxes: timers tick while they are open.
+TEST_F(Services, TimersTickUnderTheAboutBoxAndAPopupMenu) {
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+    std::function<QWidget*()> shown;
+  };
+  const Case cases[] = {
+      {"About box",
+       [&] {
+         app.services().desktop->showAbout({"Trelvok Zafrine", "ONDRIX", {}});
+       },
+       [] { return QApplication::activeModalWidget(); }},
+      {"pop-up menu", [&] { form.popupMenu(form.mnuPop); },
+       [] { return QApplication::activePopupWidget(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    app.dispatch([&] { form.tmrTick.setEnabled(true); });
+    form.ticks = 0;
+    int ticksWhileOpen = -1;
+    QElapsedTimer open;
+    open.start();
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      QWidget* shown = c.shown();
+      if (!shown || (form.ticks < 3 && open.elapsed() < 1000)) return;
+      closer.stop();
+      ticksWhileOpen = form.ticks;
+      shown->close();
+    });
+    closer.start();
+    app.dispatch(c.open);
+    EXPECT_GE(ticksWhileOpen, 3);
+    app.dispatch([&] { form.tmrTick.setEnabled(false); });
+  }
+}
+
 TEST_F(Services, AnInvalidAddressIsNotOpened) {
   EXPECT_FALSE(platform.desktop().openUrl("http://exa mple.com/%%"));
 }
@@ -98,4 +141,70 @@ TEST(QtKeys, TypedCharactersOutsideTheCodePageArriveAsQuestionMarks) {
   EXPECT_EQ(trelvok::qt::typedCode(upper), 209);
   EXPECT_EQ(trelvok::qt::windowsKeyCode(QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier)),
             112);
+}
+
+// A timer ticking under a modal loop may unload the window that the box or
+// menu belongs to, while Qt is still delivering the event that opened it
+// (the click on a button). The box stays until it is answered, and the
+// handler that opened it goes on.
+TEST_F(Services, AModalLoopOutlivesTheUnloadOfItsWindow) {
+  struct Side : forms::Form {
+    using Form::Form;
+    forms::CommandButton cmdAsk{*this, "cmdAsk"};
+    forms::Timer tmrGone{*this, "tmrGone"};
+    forms::Menu mnuPop{*this, "mnuPop"};
+    forms::Menu popOne{*this, "popOne", &mnuPop};
+    void design() override {
+      setWidth(3000);
+      setHeight(2000);
+      cmdAsk.move(120, 600, 1500, 420);
+      tmrGone.setInterval(20);
+      tmrGone.setEnabled(false);
+      mnuPop.setVisible(false);
+      popOne.setCaption("Uno");
+    }
+  } side{app, "frmSide"};
+  side.tmrGone.onTimer = [&] { side.unload(); };
+  // Answers the box or closes the menu once the window is gone.
+  QTimer closer;
+  closer.setInterval(5);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    QWidget* open = QApplication::activePopupWidget();
+    if (!open) open = QApplication::activeModalWidget();
+    if (open && !side.isLoaded()) open->close();
+  });
+  closer.start();
+  bool after = false;
+  auto click = [&](std::function<void()> handler) {
+    return [&, handler] {
+      side.cmdAsk.onClick = [&, handler] {
+        handler();
+        after = true;
+      };
+      QTest::mouseClick(platform.renderer()->windowOf(side)->widgetFor(side.cmdAsk),
+                        Qt::LeftButton);
+    };
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {"message box", click([&] { app.msgBox("x"); })},
+      {"About box", click([&] {
+         app.services().desktop->showAbout({"Trelvok Zafrine", "", {}});
+       })},
+      {"pop-up menu", click([&] { side.popupMenu(side.mnuPop); })},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    app.dispatch([&] { side.show(); });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(platform.renderer()->windowOf(side)));
+    after = false;
+    app.dispatch([&] { side.tmrGone.setEnabled(true); });
+    c.open();
+    EXPECT_TRUE(after);
+    EXPECT_FALSE(side.isLoaded());
+    QCoreApplication::processEvents();
+  }
 }

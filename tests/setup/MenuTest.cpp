@@ -112,6 +112,25 @@ TEST_F(MenuTest, ZeroOpensTheOptionsFromTheWindowAndFromTheBox) {
   EXPECT_TRUE(game.v.NumJugadores.isEmpty());
 }
 
+// The options window opened from the box and closed again: the menu gets the
+// focus back where it was, and once the box hides, keys reach the window.
+TEST_F(MenuTest, KeysReachTheMenuAgainAfterTheOptionsWindowClosed) {
+  auto& options = game.form<trelvok::frmOptions>();
+  driver.hover(menu.lblMask);
+  driver.mouseDown(menu.cmdOption3);
+  driver.run([&] { menu.mouseUp(100, 100, forms::mouse::left); });  // released off the box
+  ASSERT_TRUE(menu.cmdOption3.hasFocus());
+  driver.type("0");
+  ASSERT_TRUE(options.visible());
+  driver.closeBox(options);
+  ASSERT_EQ(driver.activeForm(), &menu);
+  EXPECT_TRUE(menu.cmdOption3.hasFocus());
+  overBackground();  // hides the box
+  driver.type("5");
+  EXPECT_FALSE(menu.isLoaded());
+  EXPECT_EQ(game.v.NumJugadores, Variant(5));
+}
+
 TEST_F(MenuTest, ThePlusTileGivesWayToTheBoxOfferingThreeAndKeepsATypedDigit) {
   EXPECT_TRUE(menu.lblMask.visible());
   EXPECT_FALSE(menu.cmdOption3.visible());

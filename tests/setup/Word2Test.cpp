@@ -154,6 +154,14 @@ TEST_F(Word2Test, ArrowsStepThroughEveryThemeAndBack) {
   EXPECT_EQ(dialog.caption().toUtf8(), "Tema: ASTRONOMÍA");
 }
 
+TEST_F(Word2Test, ADoubleClickOnAnArrowStepsTwice) {
+  play(1);
+  driver.doubleClick(dialog.cmdDer);
+  EXPECT_EQ(game.v.NumTema, Variant(3));
+  driver.doubleClick(dialog.cmdIzq);
+  EXPECT_EQ(game.v.NumTema, Variant(1));
+}
+
 TEST_F(Word2Test, OkTurnsGreenUnderThePointerAndRedOverTheWindow) {
   play(1);
   driver.hover(dialog.cmdOk);
