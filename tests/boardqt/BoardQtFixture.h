@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "QtGameTest.h"
+#include "QtGame.h"
 #include "board/Game.h"
 #include "board/basExecute.h"
 #include "board/frmTvkZf.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "QtGameTest.h"
+#include "QtGame.h"
 #include "board/Game.h"
 #include "board/frmTvkZf.h"
 #include "custom/frmDiseno.h"

@@ -16,16 +16,13 @@
 #include "board/frmTvkZf.h"
 #include "custom/frmDiseno.h"
 #include "custom/frmOptions.h"
-#include "forms/App.h"
-#include "forms/headless/Fakes.h"
 #include "platform/qt/FormWindow.h"
-#include "platform/qt/QtPlatform.h"
 #include "platform/qt/Renderer.h"
-#include "resources/Resources.h"
 #include "setup/frmMenu.h"
 #include "setup/frmNames.h"
 #include "setup/frmWord1.h"
 #include "setup/frmWord2.h"
+#include "tests/boardqt/QtGame.h"
 
 namespace {
 
@@ -54,14 +51,7 @@ std::filesystem::path freshConfigFile() {
   return dir / "Trelvok4.txt";
 }
 
-struct Stacking : testing::TestWithParam<StackCase> {
-  int argc = 1;
-  char name[8] = "wm";
-  char* argv[2] = {name, nullptr};
-  trelvok::qt::QtPlatform platform{argc, argv};
-  forms::headless::ScriptedMessages messages;
-  forms::App app{forms::AppServices{&messages, nullptr, &platform.desktop(), nullptr,
-                                    &platform.clock(), trelvokResources(), &platform.clipboard()}};
+struct Stacking : testing::TestWithParam<StackCase>, QtGame {
   std::filesystem::path config = freshConfigFile();
   trelvok::Game game{app, config};
 
@@ -89,6 +79,15 @@ struct Stacking : testing::TestWithParam<StackCase> {
     auto t = std::find(order.begin(), order.end(), idOf(top));
     auto b = std::find(order.begin(), order.end(), idOf(below));
     return t != order.end() && b != order.end() && t > b;
+  }
+  // An owned window stays in front of its opener and active; an ordinary
+  // one goes behind the opener clicked.
+  bool inOrder(const StackCase& c, const forms::Form& opener, const forms::Form& shown) const {
+    if (c.owned) {
+      return above(shown, opener) && x11probe::activeWindow() == idOf(shown) &&
+             app.activeForm() == &shown;
+    }
+    return above(opener, shown) && x11probe::activeWindow() == idOf(opener);
   }
   void expectOrder(const StackCase& c, const forms::Form& opener, const forms::Form& shown);
 
@@ -160,7 +159,10 @@ TEST_P(Stacking, AClickOnTheOpenerKeepsAnOwnedWindowInFront) {
     SCOPED_TRACE(at.y() < windowOf(opener)->client()->mapToGlobal(QPoint()).y() ? "title"
                                                                                 : "inside");
     x11probe::click(at.x(), at.y());
-    QTest::qWait(750);  // the window manager and the program act on the click
+    // The window manager and the program act on the click in their own
+    // time, more slowly on a loaded machine; the order must then hold.
+    (void)QTest::qWaitFor([&] { return inOrder(c, opener, *shown); }, 5000);  // judged below
+    QTest::qWait(250);
     expectOrder(c, opener, *shown);
   }
 }

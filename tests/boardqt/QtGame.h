@@ -7,12 +7,13 @@
 #include "platform/qt/QtPlatform.h"
 #include "resources/Resources.h"
 
-// The game's run time on the Qt platform (offscreen), with the program's
-// resources, the platform's clipboard and picture decoder, and message boxes
-// answered by a script and logged; the game is the test's own.
-struct QtGameTest : testing::Test {
+// The game's run time on the Qt platform, with the program's resources, the
+// platform's clipboard and picture decoder, and message boxes answered by a
+// script and logged; the game is the test's own. A fixture derives from a
+// gtest base and this one.
+struct QtGame {
   int argc = 1;
-  char name[8] = "board";
+  char name[8] = "trelvok";
   char* argv[2] = {name, nullptr};
   trelvok::qt::QtPlatform platform{argc, argv};
   forms::headless::ScriptedMessages messages;
@@ -20,3 +21,5 @@ struct QtGameTest : testing::Test {
                                     &platform.clock(), trelvokResources(), &platform.clipboard(),
                                     &platform.pictures()}};
 };
+
+struct QtGameTest : testing::Test, QtGame {};
