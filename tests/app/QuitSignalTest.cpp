@@ -22,16 +22,27 @@ namespace {
 using namespace program_driver;
 using namespace std::chrono_literals;
 
-enum class Moment { AfterASound, UnderTheCloseQuestion };
+enum class Moment { AfterASound, UnderTheCloseQuestion, UnderTheAboutBox };
 
 struct SignalCase {
   int signal;
   Moment moment;
 };
 
+const char* momentName(Moment m) {
+  switch (m) {
+    case Moment::AfterASound:
+      return "AfterASound";
+    case Moment::UnderTheCloseQuestion:
+      return "UnderTheCloseQuestion";
+    case Moment::UnderTheAboutBox:
+      return "UnderTheAboutBox";
+  }
+  return "";
+}
+
 void PrintTo(const SignalCase& c, std::ostream* os) {
-  *os << strsignal(c.signal)
-      << (c.moment == Moment::AfterASound ? " after a sound" : " under the close question");
+  *os << strsignal(c.signal) << " " << momentName(c.moment);
 }
 
 std::string contentsOf(const std::filesystem::path& file) {
@@ -74,20 +85,25 @@ int runProgram(const std::filesystem::path& configFile, Moment moment, int ready
   if (moment == Moment::AfterASound) {
     if (!tellParent()) return 13;
   } else {
-    // The close box asks first; the parent hears once the question is open.
+    // The parent hears once the modal box is open: the close box's question,
+    // or the About box of the help menu.
     QObject::connect(&watch, &QTimer::timeout, [&] {
       if (QApplication::activeModalWidget() && tellParent()) watch.stop();
     });
     watch.start(20);
-    QTimer::singleShot(0, [&] { windowOf(program, board)->close(); });
+    if (moment == Moment::UnderTheCloseQuestion) {
+      QTimer::singleShot(0, [&] { windowOf(program, board)->close(); });
+    } else {
+      QTimer::singleShot(
+          0, [&] { program.app.dispatch([&] { board.menuClick(board.mnuHelpAbout); }); });
+    }
   }
   int code = program.exec();
   return program.app.ended() ? code : 14;
 }
 
 std::string signalCaseName(const testing::TestParamInfo<SignalCase>& c) {
-  return std::string("SIG") + sigabbrev_np(c.param.signal) +
-         (c.param.moment == Moment::AfterASound ? "AfterASound" : "UnderTheCloseQuestion");
+  return std::string("SIG") + sigabbrev_np(c.param.signal) + momentName(c.param.moment);
 }
 
 struct QuitSignal : testing::TestWithParam<SignalCase> {
@@ -150,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(Signals, QuitSignal,
                          testing::Values(SignalCase{SIGINT, Moment::AfterASound},
                                          SignalCase{SIGTERM, Moment::AfterASound},
                                          SignalCase{SIGHUP, Moment::AfterASound},
-                                         SignalCase{SIGTERM, Moment::UnderTheCloseQuestion}),
+                                         SignalCase{SIGTERM, Moment::UnderTheCloseQuestion},
+                                         SignalCase{SIGTERM, Moment::UnderTheAboutBox}),
                          signalCaseName);
 
 }  // namespace
