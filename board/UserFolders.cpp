@@ -35,8 +35,9 @@ std::string quotedValue(std::string_view rest) {
 }  // namespace
 
 std::filesystem::path homeFolder() {
-  if (const char* home = std::getenv("HOME"); home && *home) return home;
-  // HOME unset: the user database knows, never the working folder.
+  if (auto home = absoluteOrNothing(std::getenv("HOME")); !home.empty()) return home;
+  // HOME unset, empty or relative: the user database knows, never the
+  // working folder.
   if (const passwd* user = ::getpwuid(::getuid())) return absoluteOrNothing(user->pw_dir);
   return {};
 }

@@ -9,7 +9,8 @@ namespace trelvok {
 // them ever depends on the folder the game was started from: an empty path
 // means the folder cannot be known.
 
-// $HOME, or the user database's home folder when HOME is unset or empty.
+// $HOME, or the user database's home folder when HOME is unset, empty or
+// relative.
 std::filesystem::path homeFolder();
 
 // $XDG_CONFIG_HOME when it is an absolute path (a relative one is ignored,

@@ -84,12 +84,13 @@ TEST_F(UserFoldersTest, ARelativeXdgConfigHomeIsIgnored) {
   }
 }
 
-TEST_F(UserFoldersTest, WithoutHomeTheUserDatabaseGivesTheHomeFolder) {
+TEST_F(UserFoldersTest, WithoutAnAbsoluteHomeTheUserDatabaseGivesTheHomeFolder) {
   const passwd* user = ::getpwuid(::getuid());
   ASSERT_NE(user, nullptr);
   const fs::path working = fs::current_path();
   fs::current_path(configDir());  // the working folder must play no part
-  for (const char* value : {static_cast<const char*>(nullptr), ""}) {
+  for (const char* value : {static_cast<const char*>(nullptr), "", "ana", "./ana"}) {
+    SCOPED_TRACE(value ? value : "unset");
     env.set("HOME", value);
     EXPECT_EQ(trelvok::homeFolder(), fs::path(user->pw_dir));
     EXPECT_EQ(trelvok::configHome(), fs::path(user->pw_dir) / ".config");
