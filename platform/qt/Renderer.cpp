@@ -64,8 +64,10 @@ void Renderer::formUnloaded(forms::Form& form) {
 }
 
 void Renderer::deleteRetired() {
-  if (app_.isDispatching()) {
-    sweep_.start(kRetryMs);  // a modal loop is open inside a handler
+  // A modal loop may be open inside a handler, or a text box's edit menu
+  // (a child of its window) outside one: either would go with the window.
+  if (app_.isDispatching() || QApplication::activePopupWidget()) {
+    sweep_.start(kRetryMs);
     return;
   }
   for (FormWindow* window : retired_)
