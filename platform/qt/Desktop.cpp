@@ -30,19 +30,10 @@ void QtDesktop::showAbout(const forms::AboutInfo& info) {
   QMessageBox box(QMessageBox::NoIcon, toQString(info.title), toQString(info.text),
                   QMessageBox::NoButton, QApplication::activeWindow());
   box.setWindowModality(Qt::ApplicationModal);
-  if (pictures_) {
-    const QPixmap& icon = pictures_->pixmap(info.icon, box.devicePixelRatioF());
-    if (!icon.isNull()) {
-      box.setIconPixmap(icon);
-      box.setWindowIcon(pictures_->icon(info.icon));
-    }
-  } else {
-    QPixmap icon;
-    auto bytes = info.icon.bytes();
-    if (!bytes.empty() && icon.loadFromData(bytes.data(), static_cast<uint>(bytes.size()))) {
-      box.setIconPixmap(icon);
-      box.setWindowIcon(icon);
-    }
+  const QPixmap& icon = pictures_.pixmap(info.icon, box.devicePixelRatioF());
+  if (!icon.isNull()) {
+    box.setIconPixmap(icon);
+    box.setWindowIcon(pictures_.icon(info.icon));
   }
   box.setDefaultButton(box.addButton("OK", QMessageBox::AcceptRole));
   box.exec();

@@ -10,15 +10,15 @@ class PictureCache;
 class QtDesktop : public forms::Desktop {
  public:
   // The windows' pictures, so that the About box shows the icon as sharp as
-  // the windows do; without them it shows the icon's own pixels.
-  void usePictures(PictureCache* pictures) { pictures_ = pictures; }
+  // the windows do.
+  explicit QtDesktop(PictureCache& pictures) : pictures_(pictures) {}
   // Some network interface other than loopback is up and running.
   bool isNetworkAlive() override;
   bool openUrl(const forms::Text& url) override;
   void showAbout(const forms::AboutInfo& info) override;
 
  private:
-  PictureCache* pictures_ = nullptr;
+  PictureCache& pictures_;
 };
 
 }  // namespace trelvok::qt

@@ -27,7 +27,6 @@ void QtPlatform::attach(forms::App& app) {
   renderer_ = std::make_unique<Renderer>(app, pictures_, [this] {
     if (loop_) loop_->exit(0);
   });
-  desktop_.usePictures(&pictures_);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     QSize size = screen->geometry().size();
     app.setScreenSize(toTwips(size.width()), toTwips(size.height()));

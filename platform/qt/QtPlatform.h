@@ -53,10 +53,10 @@ class QtPlatform {
  private:
   std::unique_ptr<QApplication> ownApp_;
   QtMessageBoxes messages_;
-  QtDesktop desktop_;
+  PictureCache pictures_;
+  QtDesktop desktop_{pictures_};
   forms::SteadyClock clock_;
   QtClipboard clipboard_;
-  PictureCache pictures_;
   std::unique_ptr<Renderer> renderer_;
   forms::App* app_ = nullptr;
   QEventLoop* loop_ = nullptr;                // while exec() runs

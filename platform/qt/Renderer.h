@@ -26,7 +26,6 @@ class Renderer : public forms::Observer {
 
   // The window of a shown form, or nullptr.
   FormWindow* windowOf(const forms::Form& form) const;
-  PictureCache& pictures() { return pictures_; }
 
   void formShown(forms::Form& form) override;
   void formHidden(forms::Form& form) override;
