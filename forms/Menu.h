@@ -14,9 +14,10 @@ class Form;
 namespace key {
 constexpr int backspace = 8, tab = 9, enter = 13, shift = 16, control = 17, escape = 27, space = 32;
 constexpr int f1 = 112, f2 = 113, f3 = 114, f4 = 115;
+// 'A'..'Z' are 65..90.
 constexpr int letter(char upper) {
   return upper;
-}  // 'A'..'Z' are 65..90
+}
 }  // namespace key
 
 struct Shortcut {
