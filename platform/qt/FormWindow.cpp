@@ -276,9 +276,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool FormWindow::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate && !retired_ && !form_.enabled()) {
-    bringOwnedForward();
-  }
+  if (event->type() == QEvent::WindowActivate) bringOwnedForward();
   // A window the user brings to the front becomes the run time's active one.
   if (event->type() == QEvent::WindowActivate && !retired_) {
     forms::App& app = form_.app();

@@ -113,7 +113,7 @@ bool InputRouter::mouse(QWidget* widget, QMouseEvent* event) {
       int button = formsButton(event->button());
       if (button == 0) break;
       // A press on a window that a dialog disabled brings the dialog forward.
-      if (!form.enabled()) window->bringOwnedForward();
+      window->bringOwnedForward();
       app.dispatch([&] { form.mouseDown(x, y, button, shift); });
       showPressed(view, true);
       break;
