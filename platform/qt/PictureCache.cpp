@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
+#include <QtMath>
 #include <algorithm>
 
 namespace trelvok::qt {
@@ -11,8 +12,11 @@ namespace trelvok::qt {
 namespace {
 
 // Sizes drawn per picture: the board's and the design window's preview,
-// and a resized board on the way.
-constexpr std::size_t kMaxScaledCopies = 3;
+// a resized board on the way, and the picture at its own size on a scaled
+// screen.
+constexpr std::size_t kMaxScaledCopies = 4;
+// Qt looks for "@2x" to "@9x" files.
+constexpr int kMostTimes = 9;
 
 std::int64_t bytesOf(const QPixmap& p) {
   return p.isNull() ? 0 : std::int64_t{p.width()} * p.height() * std::max(1, p.depth() / 8);
@@ -55,7 +59,7 @@ PictureCache::Entry& PictureCache::entry(const forms::Picture& picture) {
 }
 
 PictureCache::Entry& PictureCache::insert(const forms::Picture& picture, QPixmap pixmap) {
-  entries_.push_front(Entry{picture, std::move(pixmap), {}, {}, {}, {}, 0});
+  entries_.push_front(Entry{picture, std::move(pixmap), {}, {}, 0, {}, 0});
   Entry& e = entries_.front();
   if (!e.pixmap.isNull()) {
     e.icon.addPixmap(e.pixmap);
@@ -79,20 +83,20 @@ void PictureCache::addRenditions(Entry& e) {
     QPixmap rendition = decode(r.bytes);
     if (rendition.isNull()) continue;
     e.icon.addPixmap(rendition);
-    if (rendition.size() == e.pixmap.size() * 2) {
-      e.twice = rendition;
-      e.twiceHiDpi = rendition;
-      e.twiceHiDpi.setDevicePixelRatio(2.0);
+    e.renditionBytes += bytesOf(rendition);
+    for (int times = 2; times <= kMostTimes; ++times) {
+      if (rendition.size() == e.pixmap.size() * times) e.multiples.push_back({times, rendition});
     }
   }
 }
 
 void PictureCache::recount(Entry& e) {
   // The file's own bytes count too: a large file that does not decode
-  // still takes its size. The icon and the high-density copy share the
-  // pixmaps' data.
+  // still takes its size. The icon and the multiples share the renditions'
+  // data; a copy with another device pixel ratio is a copy of its own and
+  // counts among the scaled ones.
   std::int64_t bytes =
-      static_cast<std::int64_t>(e.keep.bytes().size()) + bytesOf(e.pixmap) + bytesOf(e.twice);
+      static_cast<std::int64_t>(e.keep.bytes().size()) + bytesOf(e.pixmap) + e.renditionBytes;
   for (const QPixmap& s : e.scaled)
     bytes += bytesOf(s);
   bytes_ += bytes - e.bytes;
@@ -112,25 +116,49 @@ const QPixmap& PictureCache::none() {
   return *none_;
 }
 
+// Qt's rule for "@Nx" files: the scale rounded up, else the largest smaller
+// multiple there is; the picture itself at a scale of one or less.
+const QPixmap& PictureCache::sourceFor(const Entry& e, qreal screenScale) {
+  if (screenScale > 1.0) {
+    for (int times = std::min(qCeil(screenScale), kMostTimes); times > 1; --times) {
+      auto m = std::find_if(e.multiples.begin(), e.multiples.end(),
+                            [&](const Multiple& candidate) { return candidate.times == times; });
+      if (m != e.multiples.end()) return m->pixmap;
+    }
+  }
+  return e.pixmap;
+}
+
+// Kept, so that no repaint scales again.
+const QPixmap& PictureCache::scaledCopy(Entry& e, const QPixmap& source, QSize size, qreal ratio) {
+  auto it = std::find_if(e.scaled.begin(), e.scaled.end(), [&](const QPixmap& s) {
+    return s.size() == size && s.devicePixelRatio() == ratio;
+  });
+  if (it != e.scaled.end()) return *it;
+  if (e.scaled.size() >= kMaxScaledCopies) e.scaled.erase(e.scaled.begin());
+  QPixmap copy = source.size() == size
+                     ? source
+                     : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  copy.setDevicePixelRatio(ratio);  // on a rendition's own size this copies its data
+  e.scaled.push_back(std::move(copy));
+  recount(e);
+  return e.scaled.back();
+}
+
 const QPixmap& PictureCache::pixmap(const forms::Picture& picture, qreal screenScale) {
   if (picture.empty()) return none();
   Entry& e = entry(picture);
-  if (screenScale >= 2.0 && !e.twiceHiDpi.isNull()) return e.twiceHiDpi;
-  return e.pixmap;
+  const QPixmap& source = sourceFor(e, screenScale);
+  if (&source == &e.pixmap) return e.pixmap;
+  return scaledCopy(e, source, e.pixmap.size() * screenScale, screenScale);
 }
 
 const QPixmap& PictureCache::scaled(const forms::Picture& picture, QSize size, qreal screenScale) {
   if (picture.empty()) return none();
   Entry& e = entry(picture);
-  const QPixmap& source = screenScale >= 2.0 && !e.twice.isNull() ? e.twice : e.pixmap;
+  const QPixmap& source = sourceFor(e, screenScale);
   if (source.isNull() || source.size() == size) return source;
-  auto it = std::find_if(e.scaled.begin(), e.scaled.end(),
-                         [&](const QPixmap& s) { return s.size() == size; });
-  if (it != e.scaled.end()) return *it;
-  if (e.scaled.size() >= kMaxScaledCopies) e.scaled.erase(e.scaled.begin());
-  e.scaled.push_back(source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-  recount(e);
-  return e.scaled.back();
+  return scaledCopy(e, source, size, 1.0);
 }
 
 const QIcon& PictureCache::icon(const forms::Picture& picture) {

@@ -22,8 +22,12 @@ namespace trelvok::qt {
 //
 // An embedded picture may come in other renditions: "RENDITION" resources
 // with the id of its "PICTURE" hold other pixel sizes of the same drawing.
-// The one twice the picture's size is shown on screens scaled by two or
-// more, so that the picture stays sharp there; all of them go into icons.
+// On a screen scaled by more than one the picture is drawn from the
+// rendition Qt would load for an "@Nx" file: a whole multiple N of its size
+// for the scale rounded up, else the next smaller multiple down to two. It
+// is scaled down smoothly to the screen's pixels when the scale is not that
+// multiple (1.25 to 1.75 on many laptops), so that the picture stays sharp
+// at every scale. All renditions go into icons.
 class PictureCache : public forms::PictureDecoder {
  public:
   // The most a single picture may take to decode (QImageReader's limit).
@@ -42,11 +46,12 @@ class PictureCache : public forms::PictureDecoder {
   // drawing: the load that accepts a picture does the only decode.
   bool decodes(const forms::Picture& picture) override;
 
-  // A null pixmap for an empty or undecodable picture. On a screen scaled by
-  // two or more, the double-size rendition with a device pixel ratio of 2.
+  // A null pixmap for an empty or undecodable picture. On a scaled screen,
+  // from the rendition for the scale, `screenScale` times the picture's size
+  // with that device pixel ratio.
   const QPixmap& pixmap(const forms::Picture& picture, qreal screenScale = 1.0);
-  // The picture scaled to `size` device pixels; on a screen scaled by two or
-  // more, scaled from the double-size rendition.
+  // The picture scaled to `size` device pixels; on a scaled screen, scaled
+  // from the rendition for the scale.
   const QPixmap& scaled(const forms::Picture& picture, QSize size, qreal screenScale = 1.0);
   // The picture and all its renditions; Qt picks the size it draws.
   const QIcon& icon(const forms::Picture& picture);
@@ -54,18 +59,25 @@ class PictureCache : public forms::PictureDecoder {
   std::int64_t bytesHeld() const { return bytes_; }
 
  private:
+  struct Multiple {
+    int times;  // the rendition is this many times the picture's size
+    QPixmap pixmap;
+  };
   struct Entry {
     forms::Picture keep;  // holds the bytes so the identity stays unique
     QPixmap pixmap;
-    QPixmap twice;       // the double-size rendition, or null
-    QPixmap twiceHiDpi;  // the same with a device pixel ratio of 2
+    std::vector<Multiple> multiples;  // the renditions for scaled screens
     QIcon icon;
-    std::vector<QPixmap> scaled;  // one per size drawn: board and preview differ
+    std::int64_t renditionBytes = 0;  // every rendition decoded, held by the icon
+    // One per size and device pixel ratio drawn: board and preview differ.
+    std::vector<QPixmap> scaled;
     std::int64_t bytes = 0;
   };
   Entry& entry(const forms::Picture& picture);
   Entry& insert(const forms::Picture& picture, QPixmap pixmap);
   void addRenditions(Entry& e);
+  static const QPixmap& sourceFor(const Entry& e, qreal screenScale);
+  const QPixmap& scaledCopy(Entry& e, const QPixmap& source, QSize size, qreal ratio);
   void recount(Entry& e);
   void trim();
 

@@ -1,7 +1,7 @@
 # The program's own pictures (rendered from the SVG drawings here by
 # render-pictures.py). A "RENDITION" holds another pixel size of the PICTURE
 # with the same id: the window icon's small sizes, and the "@2x" pictures
-# that the Qt windows show on screens scaled by two or more.
+# that the Qt windows show on every screen scaled by more than one.
 list(APPEND TRELVOK_RESOURCE_ENTRIES
   PICTURE 201 ${CMAKE_CURRENT_LIST_DIR}/icon.png
   PICTURE 202 ${CMAKE_CURRENT_LIST_DIR}/speaker-on.png

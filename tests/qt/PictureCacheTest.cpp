@@ -51,6 +51,48 @@ TEST(PictureCache, AStretchedPictureIsScaledFromTheSharpestRenditionOnlyOnScaled
   EXPECT_EQ(cache.scaled(gear, {17, 17}, 1.0).toImage(), fromOwn);
 }
 
+// Qt's rule for "@Nx" files: above a scale of 1 the rendition for the scale
+// rounded up, or the largest smaller one; here always the double-size one,
+// smoothly scaled to the screen's pixels when the scale is not 2.
+TEST(PictureCache, EveryScaleAboveOneDrawsFromTheDoubleSizeRendition) {
+  trelvok::qt::PictureCache cache(trelvokResources());
+  forms::Picture gear = embedded(205);  // 73 x 73
+  QImage own = cache.pixmap(gear, 1.0).toImage();
+  QImage twice = cache.pixmap(gear, 2.0).toImage();
+  twice.setDevicePixelRatio(1.0);
+  for (qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+    SCOPED_TRACE(scale);
+    const QPixmap& shown = cache.pixmap(gear, scale);
+    QSize device = QSize(73, 73) * scale;
+    EXPECT_EQ(shown.size(), device);
+    EXPECT_EQ(shown.devicePixelRatio(), scale);
+    const QImage& source = scale > 1.0 ? twice : own;
+    EXPECT_EQ(shown.toImage(),
+              source.size() == device
+                  ? source
+                  : source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  }
+}
+
+// A copy made for a scaled screen is made once and counts in what the cache
+// holds.
+TEST(PictureCache, TheCopyForAScaledScreenIsMadeOnceAndCounted) {
+  trelvok::qt::PictureCache cache(trelvokResources());
+  forms::Picture emblem = embedded(204);  // 233 x 217
+  cache.pixmap(emblem, 1.0);
+  for (qreal scale : {1.5, 2.0}) {
+    SCOPED_TRACE(scale);
+    const std::int64_t before = cache.bytesHeld();
+    const QPixmap& shown = cache.pixmap(emblem, scale);
+    const qint64 key = shown.cacheKey();
+    EXPECT_EQ(cache.bytesHeld() - before,
+              std::int64_t{shown.width()} * shown.height() * shown.depth() / 8);
+    EXPECT_EQ(cache.pixmap(emblem, scale).cacheKey(), key);
+    EXPECT_EQ(cache.bytesHeld() - before,
+              std::int64_t{shown.width()} * shown.height() * shown.depth() / 8);
+  }
+}
+
 TEST(PictureCache, ThePictureOfAFileHasOnlyItsOwnSize) {
   trelvok::qt::PictureCache cache(trelvokResources());
   forms::Picture photo = solidPicture(30, 20, Qt::red);
