@@ -237,18 +237,18 @@ Text confLine(const std::vector<Text>& lines, std::size_t number) {
 }
 
 void distributeConfLines(basVariables& v, const std::vector<Text>& lines) {
-  v.FondoJuego = confLine(lines, 0);
-  v.CarpetaFondo = confLine(lines, 1);
-  for (std::size_t i = 2; i <= 13; ++i)
+  v.FondoJuego = confLine(lines, conf_line::FondoJuego);
+  v.CarpetaFondo = confLine(lines, conf_line::CarpetaFondo);
+  for (std::size_t i = conf_line::EstiloDiseno; i <= conf_line::Contratiempo; ++i)
     v.ConfLinea[i] = confLine(lines, i);
-  v.NombreSolo = confLine(lines, 14);
-  v.ConfLinea[15] = confLine(lines, 15);
+  v.NombreSolo = confLine(lines, conf_line::NombreSolo);
+  v.ConfLinea[conf_line::OcultarMenus] = confLine(lines, conf_line::OcultarMenus);
 }
 
 void readStyleLine(basVariables& v) {
   int style = 0;
   for (int s : {1, 2, 3}) {
-    if (lineIs(v.ConfLinea[2], std::to_string(s).c_str())) style = s;
+    if (lineIs(v.ConfLinea[conf_line::EstiloDiseno], std::to_string(s).c_str())) style = s;
   }
   v.EstiloDiseno = style;
 }
@@ -258,23 +258,26 @@ void readFlagLines(basVariables& v) {
     std::size_t line;
     Variant& flag;
   };
-  const FlagLine flags[] = {{3, v.LetraOpaca}, {4, v.LetraBlanca},   {5, v.LineaBlanca},
-                            {6, v.TamanoReal}, {7, v.Sonidos},       {8, v.FraseAuto},
-                            {9, v.Animacion},  {11, v.SistemaPuntos}};
+  const FlagLine flags[] = {
+      {conf_line::LetraOpaca, v.LetraOpaca},   {conf_line::LetraBlanca, v.LetraBlanca},
+      {conf_line::LineaBlanca, v.LineaBlanca}, {conf_line::TamanoReal, v.TamanoReal},
+      {conf_line::Sonidos, v.Sonidos},         {conf_line::FraseAuto, v.FraseAuto},
+      {conf_line::Animacion, v.Animacion},     {conf_line::SistemaPuntos, v.SistemaPuntos}};
   for (const FlagLine& f : flags) {
     if (lineIs(v.ConfLinea[f.line], "1")) f.flag = true;
   }
-  if (lineIs(v.ConfLinea[12], "1")) v.Supervivencia = true;
-  if (lineIs(v.ConfLinea[13], "1")) {
+  if (lineIs(v.ConfLinea[conf_line::Supervivencia], "1")) v.Supervivencia = true;
+  const Variant& countdown = v.ConfLinea[conf_line::Contratiempo];
+  if (lineIs(countdown, "1")) {
     v.Contratiempo = 1;
-  } else if (lineIs(v.ConfLinea[13], "2")) {
+  } else if (lineIs(countdown, "2")) {
     v.Contratiempo = 2;
   }
 }
 
 void readMenuAndThemeLines(basVariables& v) {
-  if (lineIs(v.ConfLinea[15], "1")) v.OcultarMenus = true;
-  double theme = forms::leadingNumber(v.ConfLinea[10].text());
+  if (lineIs(v.ConfLinea[conf_line::OcultarMenus], "1")) v.OcultarMenus = true;
+  double theme = forms::leadingNumber(v.ConfLinea[conf_line::NumTema].text());
   if (theme >= 0 && theme <= v.TotalTemas) {
     // A fraction from a hand-edited line stays a fraction.
     if (theme == static_cast<double>(static_cast<int>(theme))) {
