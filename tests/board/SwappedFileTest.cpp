@@ -5,9 +5,9 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "Environment.h"
 #include "HostileFiles.h"
