@@ -14,42 +14,14 @@
 #include <string>
 #include <system_error>
 
+#include "forms/FileDescriptor.h"
 #include "forms/Variant.h"
 
 namespace trelvok {
 namespace {
 
-// A file descriptor that is closed when it goes out of scope.
-class Fd {
- public:
-  explicit Fd(int fd = -1) : fd_(fd) {}
-  ~Fd() { reset(); }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-  // Closes now; false when the close itself reported an error.
-  bool close() {
-    int fd = fd_;
-    fd_ = -1;
-    return fd < 0 || ::close(fd) == 0;
-  }
-  void reset() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_;
-};
-
-int openRetrying(const char* path, int flags, mode_t mode = 0) {
-  int fd;
-  do {
-    fd = ::open(path, flags | O_CLOEXEC, mode);
-  } while (fd < 0 && errno == EINTR);
-  return fd;
-}
+using Fd = forms::FileDescriptor;
+using forms::openRetrying;
 
 bool writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -189,43 +161,8 @@ std::vector<Text> splitConfLines(std::string_view bytes) {
 }
 
 ConfRead readConfFile(const std::filesystem::path& file) {
-  ConfRead result;
-  // Only an ordinary file is opened: a pipe would block the open for ever
-  // and a device would never end. The open itself never waits either, in
-  // case the file is swapped for a pipe in between.
-  struct stat st {};
-  if (::stat(file.c_str(), &st) != 0) {
-    // Only a file that is not there at all is a missing file; a link that
-    // leads nowhere or a folder we may not search is a file we cannot read.
-    struct stat link {};
-    const bool nothingThere = (errno == ENOENT || errno == ENOTDIR) &&
-                              ::lstat(file.c_str(), &link) != 0 &&
-                              (errno == ENOENT || errno == ENOTDIR);
-    result.outcome = nothingThere ? ConfRead::Outcome::Missing : ConfRead::Outcome::Unreadable;
-    return result;
-  }
-  result.outcome = ConfRead::Outcome::Unreadable;
-  if (!S_ISREG(st.st_mode)) return result;
-  Fd fd(openRetrying(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY));
-  if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return result;
-  if (static_cast<std::uintmax_t>(st.st_size) > kConfFileLargest) return result;
-
-  std::string bytes;
-  char buffer[4096];
-  for (;;) {
-    ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      result.lines = splitConfLines(bytes);  // an I/O error: what was read stays
-      return result;
-    }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-    if (bytes.size() > kConfFileLargest) return result;  // grew while we read it
-  }
-  result.outcome = ConfRead::Outcome::Read;
-  result.lines = splitConfLines(bytes);
-  return result;
+  forms::OrdinaryFileRead read = forms::readOrdinaryFile(file, kConfFileLargest);
+  return {read.outcome, splitConfLines(read.chars())};
 }
 
 bool writeConfLines(const std::filesystem::path& file, std::span<const Text> lines) {
@@ -300,18 +237,18 @@ Text confLine(const std::vector<Text>& lines, std::size_t number) {
 }
 
 void distributeConfLines(basVariables& v, const std::vector<Text>& lines) {
-  v.FondoJuego = confLine(lines, 0);
-  v.CarpetaFondo = confLine(lines, 1);
-  for (std::size_t i = 2; i <= 13; ++i)
+  v.FondoJuego = confLine(lines, conf_line::FondoJuego);
+  v.CarpetaFondo = confLine(lines, conf_line::CarpetaFondo);
+  for (std::size_t i = conf_line::EstiloDiseno; i <= conf_line::Contratiempo; ++i)
     v.ConfLinea[i] = confLine(lines, i);
-  v.NombreSolo = confLine(lines, 14);
-  v.ConfLinea[15] = confLine(lines, 15);
+  v.NombreSolo = confLine(lines, conf_line::NombreSolo);
+  v.ConfLinea[conf_line::OcultarMenus] = confLine(lines, conf_line::OcultarMenus);
 }
 
 void readStyleLine(basVariables& v) {
   int style = 0;
   for (int s : {1, 2, 3}) {
-    if (lineIs(v.ConfLinea[2], std::to_string(s).c_str())) style = s;
+    if (lineIs(v.ConfLinea[conf_line::EstiloDiseno], std::to_string(s).c_str())) style = s;
   }
   v.EstiloDiseno = style;
 }
@@ -321,23 +258,26 @@ void readFlagLines(basVariables& v) {
     std::size_t line;
     Variant& flag;
   };
-  const FlagLine flags[] = {{3, v.LetraOpaca}, {4, v.LetraBlanca},   {5, v.LineaBlanca},
-                            {6, v.TamanoReal}, {7, v.Sonidos},       {8, v.FraseAuto},
-                            {9, v.Animacion},  {11, v.SistemaPuntos}};
+  const FlagLine flags[] = {
+      {conf_line::LetraOpaca, v.LetraOpaca},   {conf_line::LetraBlanca, v.LetraBlanca},
+      {conf_line::LineaBlanca, v.LineaBlanca}, {conf_line::TamanoReal, v.TamanoReal},
+      {conf_line::Sonidos, v.Sonidos},         {conf_line::FraseAuto, v.FraseAuto},
+      {conf_line::Animacion, v.Animacion},     {conf_line::SistemaPuntos, v.SistemaPuntos}};
   for (const FlagLine& f : flags) {
     if (lineIs(v.ConfLinea[f.line], "1")) f.flag = true;
   }
-  if (lineIs(v.ConfLinea[12], "1")) v.Supervivencia = true;
-  if (lineIs(v.ConfLinea[13], "1")) {
+  if (lineIs(v.ConfLinea[conf_line::Supervivencia], "1")) v.Supervivencia = true;
+  const Variant& countdown = v.ConfLinea[conf_line::Contratiempo];
+  if (lineIs(countdown, "1")) {
     v.Contratiempo = 1;
-  } else if (lineIs(v.ConfLinea[13], "2")) {
+  } else if (lineIs(countdown, "2")) {
     v.Contratiempo = 2;
   }
 }
 
 void readMenuAndThemeLines(basVariables& v) {
-  if (lineIs(v.ConfLinea[15], "1")) v.OcultarMenus = true;
-  double theme = forms::leadingNumber(v.ConfLinea[10].text());
+  if (lineIs(v.ConfLinea[conf_line::OcultarMenus], "1")) v.OcultarMenus = true;
+  double theme = forms::leadingNumber(v.ConfLinea[conf_line::NumTema].text());
   if (theme >= 0 && theme <= v.TotalTemas) {
     // A fraction from a hand-edited line stays a fraction.
     if (theme == static_cast<double>(static_cast<int>(theme))) {

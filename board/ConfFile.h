@@ -9,14 +9,16 @@
 #include <string_view>
 #include <vector>
 
+#include "board/ConfLineNumbers.h"
 #include "board/basVariables.h"
+#include "forms/OrdinaryFile.h"
 #include "forms/Text.h"
 
 namespace trelvok {
 
 // The configuration file: sixteen lines of Windows-1252 text, each ended by
 // CR LF, whose meaning is their position alone.
-constexpr std::size_t kConfLineCount = 16;
+constexpr std::size_t kConfLineCount = conf_line::Count;
 using ConfLines = std::array<forms::Text, kConfLineCount>;
 
 // The bytes of the file for these lines (sixteen, or as many as a raw edit
@@ -33,13 +35,11 @@ std::vector<forms::Text> splitConfLines(std::string_view bytes);
 constexpr std::uintmax_t kConfFileLargest = 1u << 20;
 
 struct ConfRead {
-  enum class Outcome {
-    Read,        // every line was read
-    Missing,     // there is no file: nothing was read
-    Unreadable,  // something is there, but not a readable file of sensible
-                 // size (a folder, a pipe, a device, a dangling link, no
-                 // permission, an I/O error); lines read before a failure stay
-  };
+  // Read: every line was read. Missing: there is no file, nothing was read.
+  // Unreadable: something is there, but not a readable file of sensible
+  // size (a folder, a pipe, a device, a dangling link, no permission, an
+  // I/O error); lines read before a failure stay.
+  using Outcome = forms::OrdinaryFileRead::Outcome;
   Outcome outcome = Outcome::Missing;
   std::vector<forms::Text> lines;  // in file order; also lines past 15
 };
@@ -64,13 +64,13 @@ forms::Text confLine(const std::vector<forms::Text>& lines, std::size_t number);
 
 // The lines into their variables; a missing line gives empty text.
 void distributeConfLines(basVariables& v, const std::vector<forms::Text>& lines);
-// The letter style from line 2: exactly "1", "2" or "3", else 0.
+// The letter style from its line: exactly "1", "2" or "3", else 0.
 void readStyleLine(basVariables& v);
-// The flags of lines 3..9, 11 and 12 and the countdown of line 13; a line
-// only ever switches a setting on.
+// The flags and the countdown from their lines; a line only ever switches a
+// setting on.
 void readFlagLines(basVariables& v);
-// The hidden menu bar of line 15 and the theme number of line 10, which is
-// kept only from 0 to TotalTemas.
+// The hidden menu bar and the theme number, which is kept only from 0 to
+// TotalTemas.
 void readMenuAndThemeLines(basVariables& v);
 
 }  // namespace trelvok

@@ -4,9 +4,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
+
+#include "forms/OrdinaryFile.h"
 
 namespace trelvok {
 namespace {
@@ -81,15 +81,15 @@ std::filesystem::path picturesFolder() {
   const std::filesystem::path config = configHome();
   const std::filesystem::path file =
       config.empty() ? std::filesystem::path() : config / "user-dirs.dirs";
-  std::error_code ec;
   // Only a small ordinary file is read: a pipe in its place would block the
   // start of the game.
-  if (!file.empty() && std::filesystem::is_regular_file(file, ec) &&
-      std::filesystem::file_size(file, ec) <= kUserDirsLargest && !ec) {
-    std::ifstream in(file, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    pictures = picturesFolderIn(text, home);
+  if (!file.empty()) {
+    if (auto read = forms::readOrdinaryFile(file, kUserDirsLargest);
+        read.outcome == forms::OrdinaryFileRead::Outcome::Read) {
+      pictures = picturesFolderIn(read.chars(), home);
+    }
   }
+  std::error_code ec;
   if (!pictures.empty() && std::filesystem::is_directory(pictures, ec)) return pictures;
   return home;
 }

@@ -8,31 +8,37 @@ void ConfSave(Game& game) {
   basVariables& v = game.v;
 
   // Style and theme go out as held, also while unset; flags as "1" or "0".
-  v.ConfLinea[2] = v.EstiloDiseno;
-  v.ConfLinea[10] = v.NumTema;
-  for (std::size_t line : {3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 15})
-    v.ConfLinea[line] = "0";
+  v.ConfLinea[conf_line::EstiloDiseno] = v.EstiloDiseno;
+  v.ConfLinea[conf_line::NumTema] = v.NumTema;
   const std::pair<std::size_t, bool> flags[] = {
-      {3, v.LetraOpaca.isTrue()}, {4, v.LetraBlanca.isTrue()},    {5, v.LineaBlanca.isTrue()},
-      {6, v.TamanoReal.isTrue()}, {7, v.Sonidos.isTrue()},        {8, v.FraseAuto.isTrue()},
-      {9, v.Animacion.isTrue()},  {11, v.SistemaPuntos.isTrue()}, {12, v.Supervivencia}};
-  for (auto [line, on] : flags) {
-    if (on) v.ConfLinea[line] = "1";
-  }
+      {conf_line::LetraOpaca, v.LetraOpaca.isTrue()},
+      {conf_line::LetraBlanca, v.LetraBlanca.isTrue()},
+      {conf_line::LineaBlanca, v.LineaBlanca.isTrue()},
+      {conf_line::TamanoReal, v.TamanoReal.isTrue()},
+      {conf_line::Sonidos, v.Sonidos.isTrue()},
+      {conf_line::FraseAuto, v.FraseAuto.isTrue()},
+      {conf_line::Animacion, v.Animacion.isTrue()},
+      {conf_line::SistemaPuntos, v.SistemaPuntos.isTrue()},
+      {conf_line::Supervivencia, v.Supervivencia},
+      {conf_line::OcultarMenus, v.OcultarMenus}};
+  for (auto [line, on] : flags)
+    v.ConfLinea[line] = on ? "1" : "0";
+  Variant& countdown = v.ConfLinea[conf_line::Contratiempo];
   if (v.Contratiempo == 1) {
-    v.ConfLinea[13] = "1";
+    countdown = "1";
   } else if (v.Contratiempo == 2) {
-    v.ConfLinea[13] = "2";
+    countdown = "2";
+  } else {
+    countdown = "0";
   }
-  if (v.OcultarMenus) v.ConfLinea[15] = "1";
 
   ConfLines lines;
-  lines[0] = v.FondoJuego.text();
-  lines[1] = v.CarpetaFondo.text();
-  for (std::size_t i = 2; i <= 13; ++i)
+  for (std::size_t i = 0; i < kConfLineCount; ++i)
     lines[i] = v.ConfLinea[i].text();
-  lines[14] = v.NombreSolo.text();
-  lines[15] = v.ConfLinea[15].text();
+  // These three are never held as raw lines.
+  lines[conf_line::FondoJuego] = v.FondoJuego.text();
+  lines[conf_line::CarpetaFondo] = v.CarpetaFondo.text();
+  lines[conf_line::NombreSolo] = v.NombreSolo.text();
 
   if (!writeConfLines(game.configFile, lines)) {
     game.app.msgBox("No se pudo guardar, intente más tarde.", forms::MsgIcon::Information,

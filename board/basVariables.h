@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "board/ConfLineNumbers.h"
 #include "forms/Text.h"
 #include "forms/Variant.h"
 
@@ -16,25 +17,26 @@ using forms::Variant;
 // types. Arrays keep the game's 1-based indices: element 0 is unused where
 // the game counts from 1.
 struct basVariables {
-  // Settings kept in the configuration file (its line numbers in brackets).
-  Variant FondoJuego;          // [0] full path of the background picture
-  Variant CarpetaFondo;        // [1] folder last browsed for pictures
-  Variant EstiloDiseno;        // [2] letter style 0..3
-  Variant LetraOpaca;          // [3]
-  Variant LetraBlanca;         // [4]
-  Variant LineaBlanca;         // [5]
-  Variant TamanoReal;          // [6]
-  Variant Sonidos;             // [7]
-  Variant FraseAuto;           // [8]
-  Variant Animacion;           // [9]
-  Variant NumTema;             // [10] 1..23, 0 = the hidden theme "????"
-  Variant SistemaPuntos;       // [11]
-  bool Supervivencia = false;  // [12] fixed flag
-  Variant Contratiempo;        // [13] 1 or 2; off is unset, 0 or False
-  Variant NombreSolo;          // [14]
-  bool OcultarMenus = false;   // [15] fixed flag
-  // Raw text of lines 2..13 and 15 between the file and the settings.
-  std::array<Variant, 16> ConfLinea;
+  // Settings kept in the configuration file, each on its line of conf_line.
+  Variant FondoJuego;    // full path of the background picture
+  Variant CarpetaFondo;  // folder last browsed for pictures
+  Variant EstiloDiseno;  // letter style 0..3
+  Variant LetraOpaca;
+  Variant LetraBlanca;
+  Variant LineaBlanca;
+  Variant TamanoReal;
+  Variant Sonidos;
+  Variant FraseAuto;
+  Variant Animacion;
+  Variant NumTema;  // 1..23, 0 = the hidden theme "????"
+  Variant SistemaPuntos;
+  bool Supervivencia = false;  // fixed flag
+  Variant Contratiempo;        // 1 or 2; off is unset, 0 or False
+  Variant NombreSolo;
+  bool OcultarMenus = false;  // fixed flag
+  // Raw text of the lines between the file and the settings; the lines of
+  // FondoJuego, CarpetaFondo and NombreSolo go straight to their variables.
+  std::array<Variant, conf_line::Count> ConfLinea;
 
   // Players.
   std::array<Variant, 10> Jugadores;  // 1..9

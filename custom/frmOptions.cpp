@@ -1,5 +1,6 @@
 #include "custom/frmOptions.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -47,11 +48,34 @@ constexpr std::array<int, 11> kCheckTops = {0,    600, 1200, 600,  1200, 1800,
 
 const char* const kPages[] = {"PERSONAL", "VISUAL", "FUNCIONAL", "LIBRE"};
 
-const char* const kLineNames[] = {
-    "Fondo del juego",  "Carpeta del fondo", "Estilo de diseño",  "Letra opaca",
-    "Letra blanca",     "Linea blanca",      "Tamaño real",       "Sonidos",
-    "Frase automática", "Animación",         "Número del tema",   "Sistema de puntos",
-    "M. supervivencia", "M. contratiempo",   "Nombre de usuario", "Ocultar menús"};
+// The name the raw page shows for each line.
+constexpr std::array<const char*, kConfLineCount> kLineNames = [] {
+  std::array<const char*, kConfLineCount> names{};
+  names[conf_line::FondoJuego] = "Fondo del juego";
+  names[conf_line::CarpetaFondo] = "Carpeta del fondo";
+  names[conf_line::EstiloDiseno] = "Estilo de diseño";
+  names[conf_line::LetraOpaca] = "Letra opaca";
+  names[conf_line::LetraBlanca] = "Letra blanca";
+  names[conf_line::LineaBlanca] = "Linea blanca";
+  names[conf_line::TamanoReal] = "Tamaño real";
+  names[conf_line::Sonidos] = "Sonidos";
+  names[conf_line::FraseAuto] = "Frase automática";
+  names[conf_line::Animacion] = "Animación";
+  names[conf_line::NumTema] = "Número del tema";
+  names[conf_line::SistemaPuntos] = "Sistema de puntos";
+  names[conf_line::Supervivencia] = "M. supervivencia";
+  names[conf_line::Contratiempo] = "M. contratiempo";
+  names[conf_line::NombreSolo] = "Nombre de usuario";
+  names[conf_line::OcultarMenus] = "Ocultar menús";
+  return names;
+}();
+static_assert(std::ranges::none_of(kLineNames, [](const char* name) { return name == nullptr; }),
+              "every line has a name");
+
+// A line of the file as List1 holds it.
+int item(std::size_t line) {
+  return static_cast<int>(line);
+}
 
 }  // namespace
 
@@ -250,40 +274,47 @@ void frmOptions::readFile() {
       List1.addItem(line);
     if (read.outcome == ConfRead::Outcome::Unreadable) throw forms::Failure("read");
 
-    v.FondoJuego = List1.list(0);
-    v.CarpetaFondo = List1.list(1);
-    v.EstiloDiseno = List1.list(2);
-    for (int line = 3; line <= 13; ++line)
-      v.ConfLinea[static_cast<std::size_t>(line)] = List1.list(line);
-    v.NombreSolo = List1.list(14);
+    v.FondoJuego = List1.list(item(conf_line::FondoJuego));
+    v.CarpetaFondo = List1.list(item(conf_line::CarpetaFondo));
+    v.EstiloDiseno = List1.list(item(conf_line::EstiloDiseno));
+    for (std::size_t line = conf_line::LetraOpaca; line <= conf_line::Contratiempo; ++line)
+      v.ConfLinea[line] = List1.list(item(line));
+    v.NombreSolo = List1.list(item(conf_line::NombreSolo));
 
     txtChk(0).setText(v.EstiloDiseno.text());
 
     // A line switches its setting on, never off.
-    auto lineIs = [&v](int line, const char* text) {
-      return v.ConfLinea[static_cast<std::size_t>(line)].text() == forms::Text(text);
+    auto lineIs = [&v](std::size_t line, const char* text) {
+      return v.ConfLinea[line].text() == forms::Text(text);
     };
-    const std::pair<int, Variant*> flags[] = {
-        {3, &v.LetraOpaca}, {4, &v.LetraBlanca}, {5, &v.LineaBlanca}, {6, &v.TamanoReal},
-        {7, &v.Sonidos},    {8, &v.FraseAuto},   {9, &v.Animacion}};
-    for (auto [line, flag] : flags) {
-      if (!lineIs(line, "1")) continue;
-      *flag = true;
-      setTicked(line, true);  // images 3..9 stand for lines 3..9
+    struct FlagRow {
+      std::size_t line;
+      Variant* flag;
+      int image;
+    };
+    const FlagRow flags[] = {
+        {conf_line::LetraOpaca, &v.LetraOpaca, 3},   {conf_line::LetraBlanca, &v.LetraBlanca, 4},
+        {conf_line::LineaBlanca, &v.LineaBlanca, 5}, {conf_line::TamanoReal, &v.TamanoReal, 6},
+        {conf_line::Sonidos, &v.Sonidos, 7},         {conf_line::FraseAuto, &v.FraseAuto, 8},
+        {conf_line::Animacion, &v.Animacion, 9}};
+    for (const FlagRow& row : flags) {
+      if (!lineIs(row.line, "1")) continue;
+      *row.flag = true;
+      setTicked(row.image, true);
     }
 
-    txtChk(1).setText(v.ConfLinea[10].text());
+    txtChk(1).setText(v.ConfLinea[conf_line::NumTema].text());
 
-    if (lineIs(11, "1")) {
+    if (lineIs(conf_line::SistemaPuntos, "1")) {
       v.SistemaPuntos = true;
       setTicked(0, true);
     }
-    if (lineIs(12, "1")) {
+    if (lineIs(conf_line::Supervivencia, "1")) {
       v.Supervivencia = true;
       setTicked(1, true);
     }
-    if (lineIs(13, "1") || lineIs(13, "2")) {
-      v.Contratiempo = lineIs(13, "1") ? 1 : 2;
+    if (lineIs(conf_line::Contratiempo, "1") || lineIs(conf_line::Contratiempo, "2")) {
+      v.Contratiempo = lineIs(conf_line::Contratiempo, "1") ? 1 : 2;
       setTicked(2, true);
       if (v.Contratiempo == 2) setTicked(10, true);
     }
@@ -292,7 +323,7 @@ void frmOptions::readFile() {
 
     // The hidden menu bar has no row; taking it from the file keeps a save
     // from these pages from switching it off before the board has read it.
-    if (List1.list(15) == forms::Text("1")) v.OcultarMenus = true;
+    if (List1.list(item(conf_line::OcultarMenus)) == forms::Text("1")) v.OcultarMenus = true;
   } catch (const forms::Failure&) {
     app().msgBox(
         "Hubo una falla al cargar la configuración, tenga cuidado de no dar en guardar sin "

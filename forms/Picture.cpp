@@ -1,11 +1,10 @@
 #include "forms/Picture.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <utility>
 
 #include "forms/Failure.h"
+#include "forms/OrdinaryFile.h"
 
 namespace forms {
 namespace {
@@ -83,16 +82,11 @@ Picture loadPicture(const std::filesystem::path& path) {
   // Only an ordinary file of picture size is read: a path from a hand-edited
   // setting may name a device or a pipe that never ends.
   constexpr std::uintmax_t kLargestPicture = 64u << 20;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec) ||
-      std::filesystem::file_size(path, ec) > kLargestPicture || ec) {
+  OrdinaryFileRead read = readOrdinaryFile(path, kLargestPicture);
+  if (read.outcome != OrdinaryFileRead::Outcome::Read) {
     throw Failure("No se puede abrir la imagen: " + path.string());
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw Failure("No se puede abrir la imagen: " + path.string());
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-  Picture p = Picture::fromBytes(std::move(bytes));
+  Picture p = Picture::fromBytes(std::move(read.bytes));
   if (p.empty()) throw Failure("Imagen no válida: " + path.string());
   return p;
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <ostream>
 #include <string>
@@ -58,4 +62,15 @@ inline std::string describePlace(const std::filesystem::path& p) {
   if (!S_ISREG(st.st_mode)) return "other";
   std::ifstream in(p, std::ios::binary);
   return "file " + std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A load that blocks fails the test instead of hanging it: the load runs on
+// a thread of its own while this one waits.
+inline void loadReturns(const std::function<void()>& load) {
+  auto running = std::async(std::launch::async, load);
+  if (running.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    ADD_FAILURE() << "the load did not return";
+    std::_Exit(1);  // the thread is stuck inside the load
+  }
+  running.get();
 }

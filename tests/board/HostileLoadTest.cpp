@@ -3,10 +3,6 @@
 // alone; only a later save may write, and only through to an ordinary file.
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <future>
-
 #include "HostileFiles.h"
 #include "LoadFixture.h"
 #include "board/ConfFile.h"
@@ -29,17 +25,6 @@ class HostileLoadTest : public LoadTest, public testing::WithParamInterface<Host
     std::filesystem::create_directories(game.configFile.parent_path());
     GetParam().make(game.configFile);
   }
-
-  // A load that blocks fails the test instead of hanging it: the load runs
-  // on a thread of its own while this one waits.
-  void loadReturns() {
-    auto load = std::async(std::launch::async, [&] { loadBoard(); });
-    if (load.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-      ADD_FAILURE() << "the load did not return";
-      std::_Exit(1);  // the thread is stuck inside the load
-    }
-    load.get();
-  }
 };
 
 std::string caseName(const testing::TestParamInfo<HostileFile>& info) {
@@ -50,7 +35,7 @@ std::string caseName(const testing::TestParamInfo<HostileFile>& info) {
 
 TEST_P(HostileLoadTest, TheLoadReturnsRedAndTheNextSaveWritesOnlyAnOrdinaryFile) {
   const std::string before = describePlace(game.configFile);
-  loadReturns();
+  loadReturns([&] { loadBoard(); });
   EXPECT_EQ(board.lblStatus.backColor(), kRed);
   EXPECT_EQ(board.lblStatus.toolTip(), " La personalización se cargó incorrectamente. ");
   // Something is there, so this is no first start: no defaults are saved.
