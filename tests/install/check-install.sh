@@ -68,8 +68,11 @@ done
 scalable=$share/icons/hicolor/scalable/apps/$id.svg
 grep -q '<svg' "$scalable" 2>/dev/null || fail "no scalable icon $scalable"
 
-man_page=$share/man/man6/trelvok.6
-grep -q '^\.TH TRELVOK 6' "$man_page" 2>/dev/null || fail "no man page in section 6 at $man_page"
+man_page=$share/man/man6/trelvok.6.gz
+gzip -dc "$man_page" 2>/dev/null | grep -q '^\.TH TRELVOK 6' || fail "no gzipped man page in section 6 at $man_page"
+
+changelog=$share/doc/trelvok-zafrine/changelog.gz
+gzip -dc "$changelog" 2>/dev/null | grep -q '^trelvok-zafrine (' || fail "no gzipped changelog at $changelog"
 
 # The installed program starts from an unrelated folder with a fresh
 # configuration, and is still running a little later.
