@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs.
-#   tools/install-deps.sh run    what building and running the game need
-#   tools/install-deps.sh test   that and what the tests, benchmarks, fuzzer
-#                                and the Debian package need (the default)
+#   tools/install-deps.sh run      what building and running the game need
+#   tools/install-deps.sh package  that and what building its Debian package
+#                                  needs
+#   tools/install-deps.sh test     all that and what the tests, benchmarks and
+#                                  fuzzer need (the default)
 # Runs apt-get only when something is missing, and only once per call.
 set -euo pipefail
 
@@ -13,6 +15,10 @@ run_packages=(
   fonts-quicksand fonts-comic-neue fonts-dejavu-core fonts-liberation
 )
 
+# CPack finds the programs to package with file and their libraries with
+# dpkg-shlibdeps.
+package_packages=(dpkg-dev file)
+
 # clang and libclang-rt-dev are Debian's default release of clang and its
 # sanitizer and fuzzer run time, so no compiler release is named here.
 test_packages=(
@@ -20,14 +26,14 @@ test_packages=(
   xvfb xauth openbox xdotool x11-utils
   clang libclang-rt-dev clang-format
   desktop-file-utils appstream
-  dpkg-dev file
 )
 
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
-  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
   *)
-    echo "usage: $0 [run|test]" >&2
+    echo "usage: $0 [run|package|test]" >&2
     exit 2
     ;;
 esac
