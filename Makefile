@@ -3,7 +3,8 @@
 #   make test     installs everything else too, builds everything, runs CTest
 #   make fuzz     the WAV reader's one-minute fuzzing run
 #   make package  the Debian package, in build/<preset>/
-#   make install  installs into PREFIX (default /usr/local; DESTDIR works too)
+#   make install  installs into PREFIX (default /usr/local; DESTDIR works too),
+#                 the program stripped of its debugging information
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
@@ -56,7 +57,7 @@ package: configure-package
 
 install: configure-run
 	@cmake --build --preset $(PRESET) -j $(JOBS) --target trelvok
-	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX) --strip
 
 format:
 	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i

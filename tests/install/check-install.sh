@@ -8,6 +8,7 @@ id=$2
 cmake=${CMAKE:-cmake}
 validate_desktop=${DESKTOP_FILE_VALIDATE:-desktop-file-validate}
 appstreamcli=${APPSTREAMCLI:-appstreamcli}
+readelf=${READELF:-readelf}
 
 work=$(mktemp -d)
 pid=""
@@ -23,8 +24,14 @@ fail() {
 }
 
 prefix=$work/usr
-"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+"$cmake" --install "$build" --prefix "$prefix" --strip >/dev/null
 share=$prefix/share
+
+# The program is installed stripped, as `make install` asks; the debugging
+# information stays in the build folder.
+if "$readelf" --section-headers "$prefix/bin/trelvok" | grep -qE ' \.(symtab|debug_info) '; then
+  fail "the installed program is not stripped"
+fi
 
 # The menu entry validates, and its Exec and Icon name what was installed.
 desktop=$share/applications/$id.desktop
