@@ -5,7 +5,8 @@
 #                                  needs
 #   tools/install-deps.sh test     all that and what the tests, benchmarks and
 #                                  fuzzer need (the default)
-# Runs apt-get only when something is missing, and only once per call.
+# Runs apt-get only when something is missing, and only once per call: as
+# root, or through sudo; when neither can, says what to run as root and fails.
 set -euo pipefail
 
 run_packages=(
@@ -49,11 +50,34 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-echo "Installing missing packages: ${missing[*]}"
-sudo=""
+install_line="apt-get install --no-install-recommends ${missing[*]}"
+# Says what is missing and how root installs it, then stops.
+cannot_install() {
+  echo "$0: these Debian packages are missing: ${missing[*]}" >&2
+  echo "Installing them needs root, and $1. As root, install them" >&2
+  echo "(here through su, which asks for root's password), then run make again:" >&2
+  echo "  su -c '$install_line'" >&2
+  exit 1
+}
+
+# Root installs; anyone else through sudo, which may ask for a password only
+# on a terminal.
+sudo=()
 if [ "$(id -u)" -ne 0 ]; then
-  sudo="sudo"
+  if ! command -v sudo >/dev/null; then
+    cannot_install "sudo is not installed"
+  elif (: </dev/tty) 2>/dev/null; then
+    sudo=(sudo)
+    sudo apt-get --version >/dev/null 2>&1 ||
+      cannot_install "sudo does not let $(id -un) run apt-get"
+  else
+    sudo=(sudo -n)
+    sudo -n apt-get --version >/dev/null 2>&1 ||
+      cannot_install "sudo does not let $(id -un) run apt-get without a password (no terminal to ask for one)"
+  fi
 fi
+
+echo "Installing missing packages: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
