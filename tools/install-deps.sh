@@ -26,7 +26,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox xdotool x11-utils
   clang libclang-rt-dev clang-format
-  desktop-file-utils appstream
+  desktop-file-utils appstream lintian
 )
 
 case "${1:-test}" in
