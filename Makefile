@@ -3,25 +3,37 @@
 #   make test     installs everything else too, builds everything, runs CTest
 #   make fuzz     the WAV reader's one-minute fuzzing run
 #   make package  the Debian package, in build/<preset>/
-#   make install  installs into PREFIX (default /usr/local; DESTDIR works too)
+#   make install  installs into PREFIX (default /usr/local; DESTDIR works too),
+#                 the program stripped of its debugging information
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: run test build deps deps-run configure configure-run fuzz package install clean format
+.PHONY: run test build deps deps-run deps-package configure configure-run configure-package \
+	fuzz package install clean format
 
 deps-run:
 	@tools/install-deps.sh run
 
+deps-package:
+	@tools/install-deps.sh package
+
 deps:
 	@tools/install-deps.sh test
 
-# A first `make run` configures without the test suite, so that it needs no
-# test packages; once the tests are configured, they stay so.
-configure-run: deps-run
+# A first `make run` or `make package` configures without the test suite, so
+# that it needs no test packages; once the tests are configured, they stay so.
+define configure_without_tests
 	@if [ -f $(BUILD_DIR)/CMakeCache.txt ]; then cmake --preset $(PRESET) >/dev/null; \
 	else cmake --preset $(PRESET) -DTRELVOK_BUILD_TESTS=OFF >/dev/null; fi
+endef
+
+configure-run: deps-run
+	$(configure_without_tests)
+
+configure-package: deps-package
+	$(configure_without_tests)
 
 configure: deps
 	@cmake --preset $(PRESET) -DTRELVOK_BUILD_TESTS=ON >/dev/null
@@ -39,13 +51,13 @@ test: build
 fuzz: build
 	@cmake --build --preset $(PRESET) --target fuzz
 
-package: deps configure-run
+package: configure-package
 	@cmake --build --preset $(PRESET) -j $(JOBS) --target trelvok
 	@cd $(BUILD_DIR) && cpack -G DEB
 
 install: configure-run
 	@cmake --build --preset $(PRESET) -j $(JOBS) --target trelvok
-	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX) --strip
 
 format:
 	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs.
-#   tools/install-deps.sh run    what building and running the game need
-#   tools/install-deps.sh test   that and what the tests, benchmarks, fuzzer
-#                                and the Debian package need (the default)
-# Runs apt-get only when something is missing, and only once per call.
+#   tools/install-deps.sh run      what building and running the game need
+#   tools/install-deps.sh package  that and what building its Debian package
+#                                  needs
+#   tools/install-deps.sh test     all that and what the tests, benchmarks and
+#                                  fuzzer need (the default)
+# Runs apt-get only when something is missing, and only once per call: as
+# root, or through sudo; when neither can, says what to run as root and fails.
 set -euo pipefail
 
 run_packages=(
@@ -13,21 +16,25 @@ run_packages=(
   fonts-quicksand fonts-comic-neue fonts-dejavu-core fonts-liberation
 )
 
+# CPack finds the programs to package with file and their libraries with
+# dpkg-shlibdeps.
+package_packages=(dpkg-dev file)
+
 # clang and libclang-rt-dev are Debian's default release of clang and its
 # sanitizer and fuzzer run time, so no compiler release is named here.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox xdotool x11-utils
   clang libclang-rt-dev clang-format
-  desktop-file-utils appstream
-  dpkg-dev file
+  desktop-file-utils appstream lintian
 )
 
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
-  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
   *)
-    echo "usage: $0 [run|test]" >&2
+    echo "usage: $0 [run|package|test]" >&2
     exit 2
     ;;
 esac
@@ -43,11 +50,34 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-echo "Installing missing packages: ${missing[*]}"
-sudo=""
+install_line="apt-get install --no-install-recommends ${missing[*]}"
+# Says what is missing and how root installs it, then stops.
+cannot_install() {
+  echo "$0: these Debian packages are missing: ${missing[*]}" >&2
+  echo "Installing them needs root, and $1. As root, install them" >&2
+  echo "(here through su, which asks for root's password), then run make again:" >&2
+  echo "  su -c '$install_line'" >&2
+  exit 1
+}
+
+# Root installs; anyone else through sudo, which may ask for a password only
+# on a terminal.
+sudo=()
 if [ "$(id -u)" -ne 0 ]; then
-  sudo="sudo"
+  if ! command -v sudo >/dev/null; then
+    cannot_install "sudo is not installed"
+  elif (: </dev/tty) 2>/dev/null; then
+    sudo=(sudo)
+    sudo apt-get --version >/dev/null 2>&1 ||
+      cannot_install "sudo does not let $(id -un) run apt-get"
+  else
+    sudo=(sudo -n)
+    sudo -n apt-get --version >/dev/null 2>&1 ||
+      cannot_install "sudo does not let $(id -un) run apt-get without a password (no terminal to ask for one)"
+  fi
 fi
+
+echo "Installing missing packages: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

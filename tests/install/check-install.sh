@@ -8,6 +8,7 @@ id=$2
 cmake=${CMAKE:-cmake}
 validate_desktop=${DESKTOP_FILE_VALIDATE:-desktop-file-validate}
 appstreamcli=${APPSTREAMCLI:-appstreamcli}
+readelf=${READELF:-readelf}
 
 work=$(mktemp -d)
 pid=""
@@ -23,8 +24,14 @@ fail() {
 }
 
 prefix=$work/usr
-"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+"$cmake" --install "$build" --prefix "$prefix" --strip >/dev/null
 share=$prefix/share
+
+# The program is installed stripped, as `make install` asks; the debugging
+# information stays in the build folder.
+if "$readelf" --section-headers "$prefix/bin/trelvok" | grep -qE ' \.(symtab|debug_info) '; then
+  fail "the installed program is not stripped"
+fi
 
 # The menu entry validates, and its Exec and Icon name what was installed.
 desktop=$share/applications/$id.desktop
@@ -68,8 +75,11 @@ done
 scalable=$share/icons/hicolor/scalable/apps/$id.svg
 grep -q '<svg' "$scalable" 2>/dev/null || fail "no scalable icon $scalable"
 
-man_page=$share/man/man6/trelvok.6
-grep -q '^\.TH TRELVOK 6' "$man_page" 2>/dev/null || fail "no man page in section 6 at $man_page"
+man_page=$share/man/man6/trelvok.6.gz
+gzip -dc "$man_page" 2>/dev/null | grep -q '^\.TH TRELVOK 6' || fail "no gzipped man page in section 6 at $man_page"
+
+changelog=$share/doc/trelvok-zafrine/changelog.gz
+gzip -dc "$changelog" 2>/dev/null | grep -q '^trelvok-zafrine (' || fail "no gzipped changelog at $changelog"
 
 # The installed program starts from an unrelated folder with a fresh
 # configuration, and is still running a little later.

@@ -1,0 +1,30 @@
+# trelvok_help_page_address(<site> <address-var> <error-var>)
+# Sets <address-var> to the address of the help page trvok-zf-help.html in
+# the folder that <site> names (its root when <site> has no path), or
+# <error-var> to why <site> is refused. The address goes as it stands into a
+# C++ string literal, the metainfo, the manual page and the browser: it must
+# be https:// with a host, hold no blanks, quotes, backslashes or angle
+# brackets, and end in a path, since the page's name is appended to it.
+function(trelvok_help_page_address site address_var error_var)
+  set(address "")
+  set(error "")
+  if(site MATCHES "[\"\\<> \t\r\n]")
+    set(error "must not hold blanks, quotes, backslashes or angle brackets")
+  elseif(NOT site MATCHES "^https://([^/]*)(.*)$")
+    set(error "must be an https:// address")
+  else()
+    set(authority "${CMAKE_MATCH_1}")
+    set(path "${CMAKE_MATCH_2}")
+    # [user@]host[:port], the host a name or a bracketed IPv6 address.
+    if(NOT authority MATCHES "^([^@]*@)?([^]:@[]+|\\[[0-9A-Fa-f:.]+\\])(:[0-9]+)?$")
+      set(error "must name a host (and perhaps a port) after https://")
+    elseif(site MATCHES "[?#]")
+      set(error "must not have a query (?) or a fragment (#): the page's name follows its path")
+    else()
+      string(REGEX REPLACE "/+$" "" path "${path}")
+      set(address "https://${authority}${path}/trvok-zf-help.html")
+    endif()
+  endif()
+  set(${address_var} "${address}" PARENT_SCOPE)
+  set(${error_var} "${error}" PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# check-package.sh <build folder>
+# Builds the Debian package into a folder of its own and checks its layout
+# where it differs from an install into a prefix; then lintian must find no
+# error but the missing copyright file, which waits for the choice of a
+# licence.
+set -euo pipefail
+build=$1
+cpack=${CPACK:-cpack}
+lintian=${LINTIAN:-lintian}
+readelf=${READELF:-readelf}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work" >/dev/null
+debs=("$work"/*.deb)
+deb=${debs[0]}
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+
+# The program is where Debian keeps its games, stripped, and the desktop
+# entry starts it from there.
+program=$root/usr/games/trelvok
+[ -x "$program" ] || fail "no program at /usr/games/trelvok"
+[ ! -e "$root/usr/bin" ] || fail "the package has /usr/bin: $(ls "$root/usr/bin")"
+if "$readelf" --section-headers "$program" | grep -qE ' \.(symtab|debug_info) '; then
+  fail "the packaged program is not stripped"
+fi
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root"/usr/share/applications/*.desktop)
+[ -x "$root/usr/games/$exec_name" ] || fail "Exec=$exec_name is not in /usr/games"
+
+# The manual page and the changelog are gzipped; the changelog's newest
+# entry is the package's version.
+gzip -dc "$root/usr/share/man/man6/trelvok.6.gz" | grep -q '^\.TH TRELVOK 6' ||
+  fail "no gzipped man page"
+changelog=$root/usr/share/doc/trelvok-zafrine/changelog.gz
+gzip -dc "$changelog" >"$work/changelog" || fail "no gzipped changelog"
+logged=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
+packaged=$(dpkg-deb -f "$deb" Version)
+[ "$logged" = "$packaged" ] || fail "the changelog's version $logged is not the package's $packaged"
+
+# Lintian: its whole report is shown; an error other than the missing
+# copyright file fails.
+report=$(TMPDIR=$work "$lintian" --no-cfg "$deb" 2>&1) || true
+printf '%s\n' "$report"
+errors=$(grep '^E: ' <<<"$report" | grep -v ': no-copyright-file$' || true)
+[ -z "$errors" ] || fail "lintian reports errors"
+
+if [ "$failures" -gt 0 ]; then
+  exit 1
+fi
+echo "the package's layout is Debian's, and lintian finds only the missing copyright file"

@@ -1,0 +1,65 @@
+# cmake -DSOURCE_DIR=<source tree> -P help-site.cmake
+# The help site check, over a table of addresses the build takes or refuses.
+cmake_minimum_required(VERSION 3.25)
+include(${SOURCE_DIR}/cmake/HelpSite.cmake)
+
+set(page trvok-zf-help.html)
+# Pairs: a site, and the help page's address made of it or, for a site that
+# is refused, "refused:" and a word of the reason.
+set(cases
+  "https://ondrix.example" "https://ondrix.example/${page}"
+  "https://ondrix.example/" "https://ondrix.example/${page}"
+  "https://ayuda.example.org/docs" "https://ayuda.example.org/docs/${page}"
+  "https://ayuda.example.org/docs//" "https://ayuda.example.org/docs/${page}"
+  "https://h.example:8443/a/b/" "https://h.example:8443/a/b/${page}"
+  "https://[2001:db8::1]/ayuda/" "https://[2001:db8::1]/ayuda/${page}"
+  "https://ayuda@h.example/" "https://ayuda@h.example/${page}"
+  "https://h.example/a&b/" "https://h.example/a&b/${page}"
+  "https://ayuda.españa.example/" "https://ayuda.españa.example/${page}"
+  "" "refused:https://"
+  "ondrix.example" "refused:https://"
+  "http://ondrix.example" "refused:https://"
+  "HTTPS://ondrix.example" "refused:https://"
+  "https://" "refused:host"
+  "https:///" "refused:host"
+  "https:///docs/" "refused:host"
+  "https://:443/" "refused:host"
+  "https://user@/" "refused:host"
+  "https://h.example:port/" "refused:host"
+  "https://[zz]/" "refused:host"
+  "https://h.example/?a=1&b=2" "refused:query"
+  "https://h.example/docs?x" "refused:query"
+  "https://h.example/#top" "refused:fragment"
+  "https://h.example?" "refused:query"
+  "https://h.example/a b/" "refused:blanks"
+  "https://h.example/a\tb/" "refused:blanks"
+  "https://h.example/a\nb/" "refused:blanks"
+  "https://h.example/\"x" "refused:quotes"
+  "https://h.example/a\\b" "refused:backslashes"
+  "https://h.example/<x>" "refused:angle")
+
+set(failures 0)
+list(LENGTH cases n)
+math(EXPR last "${n} - 1")
+foreach(i RANGE 0 ${last} 2)
+  math(EXPR j "${i} + 1")
+  list(GET cases ${i} site)
+  list(GET cases ${j} expected)
+  trelvok_help_page_address("${site}" address error)
+  set(passed ON)
+  if(expected MATCHES "^refused:(.*)$")
+    string(FIND "${error}" "${CMAKE_MATCH_1}" at)
+    if(address OR at EQUAL -1)
+      set(passed OFF)
+    endif()
+  elseif(error OR NOT address STREQUAL expected)
+    set(passed OFF)
+  endif()
+  if(NOT passed)
+    message(SEND_ERROR "'${site}' gave '${address}' (${error}), not ${expected}")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endforeach()
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} help site cases failed")
+endif()
