@@ -9,6 +9,7 @@
 
 #include "forms/App.h"
 #include "platform/qt/Convert.h"
+#include "platform/qt/Popups.h"
 
 namespace trelvok::qt {
 
@@ -237,7 +238,7 @@ forms::Menu* FormWindow::choosePopupItem(forms::Menu& menu) {
     }
   };
   fill(&popup, menu);
-  QAction* picked = popup.exec(QCursor::pos());
+  QAction* picked = runMenu(popup, QCursor::pos());
   auto it = chosen.find(picked);
   return it == chosen.end() ? nullptr : it->second;
 }
@@ -268,6 +269,14 @@ QPoint FormWindow::clientPos(QWidget* widget, QPointF pos) const {
 void FormWindow::retire() {
   retired_ = true;
   hide();
+}
+
+// What the window has open over it closes first (a text box's edit menu, a
+// pop-up or menu bar menu): none of it may stay on screen to act on a window
+// the user no longer sees.
+void FormWindow::setVisible(bool visible) {
+  if (!visible) closePopups(this);
+  QWidget::setVisible(visible);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -55,6 +55,7 @@ class FormWindow : public QWidget {
   // deletes it once no handler runs.
   void retire();
   bool retired() const { return retired_; }
+  void setVisible(bool visible) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

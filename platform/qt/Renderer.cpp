@@ -7,6 +7,7 @@
 
 #include "forms/Form.h"
 #include "platform/qt/FormWindow.h"
+#include "platform/qt/Popups.h"
 
 namespace trelvok::qt {
 
@@ -66,7 +67,9 @@ void Renderer::formUnloaded(forms::Form& form) {
 void Renderer::deleteRetired() {
   // A modal loop may be open inside a handler, or a text box's edit menu
   // (a child of its window) outside one: either would go with the window.
-  if (app_.isDispatching() || QApplication::activePopupWidget()) {
+  // The window closed the menu as it hid, but its loop may not have
+  // returned yet.
+  if (app_.isDispatching() || menuRunning()) {
     sweep_.start(kRetryMs);
     return;
   }
@@ -140,9 +143,7 @@ void Renderer::programEnded() {
 // is open (a signal came): each closes, so that the loop it runs returns and
 // the handler that opened it unwinds.
 void Renderer::closeModalLoops() {
-  while (QWidget* popup = QApplication::activePopupWidget()) {
-    if (!popup->close()) break;
-  }
+  closePopups();
   while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
     dialog->reject();
     if (QApplication::activeModalWidget() == dialog) break;

@@ -7,6 +7,7 @@
 #include "forms/App.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
+#include "platform/qt/Popups.h"
 
 namespace trelvok::qt {
 
@@ -34,8 +35,9 @@ void runTextEditMenu(forms::TextBox& box, QWidget* owner, QPoint globalPos) {
   add("Seleccionar todo", box.selLength() < length, [&box] { box.selectAll(); });
 
   QPointer<QWidget> alive(owner);
-  QAction* chosen = menu.exec(globalPos);
-  // A timer may have unloaded the box's window meanwhile.
+  QAction* chosen = runMenu(menu, globalPos);
+  // A timer may have disabled the box meanwhile (a window that hides or
+  // unloads closes the menu first).
   if (!chosen || !alive || !box.form().isLoaded() || !box.isShownAndEnabled()) return;
   for (auto& [action, edit] : edits) {
     if (action == chosen) box.form().app().dispatch(edit);

@@ -35,20 +35,27 @@ struct BoardQt : QtGameTest {
 
   void SetUp() override {
     platform.attach(app);
+    choosePlayers();
+    app.dispatch([&] { board.show(); });
+    QCoreApplication::processEvents();
+  }
+  // The start menu's choice: a solo game of "ANA".
+  virtual void choosePlayers() {
     game.v.ModoAmigos = false;
     game.v.NumJugadores = 1;
     game.v.TotalJugadores = 1;
     game.v.JugadorActual = 1;
     game.v.NombreSolo = forms::Text("ANA");
-    app.dispatch([&] { board.show(); });
-    QCoreApplication::processEvents();
   }
   void TearDown() override {
     std::error_code ec;
     std::filesystem::remove_all(config.parent_path(), ec);
   }
 
-  QWidget* client() const { return platform.renderer()->windowOf(board)->client(); }
+  QWidget* client(const forms::Form& form) const {
+    return platform.renderer()->windowOf(form)->client();
+  }
+  QWidget* client() const { return client(board); }
 
   // A round of this phrase in progress, laid out as the phrase dialog's OK does.
   void startRound(const char* phrase, int letters) {
@@ -63,12 +70,13 @@ struct BoardQt : QtGameTest {
       trelvok::basExecute::FraseLoad(game);
     });
   }
-  // A real click of this button at the centre of a control.
+  // A real click of this button at the centre of a control of any window.
   void click(const forms::Control& c, Qt::MouseButton button = Qt::LeftButton) {
+    QWidget* area = client(c.form());
     QPoint at(trelvok::qt::toPx(c.formLeft() + c.width() / 2),
               trelvok::qt::toPx(c.formTop() + c.height() / 2));
-    QWidget* target = client()->childAt(at);
-    if (!target) target = client();
-    QTest::mouseClick(target, button, {}, target->mapFrom(client(), at));
+    QWidget* target = area->childAt(at);
+    if (!target) target = area;
+    QTest::mouseClick(target, button, {}, target->mapFrom(area, at));
   }
 };
