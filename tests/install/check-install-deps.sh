@@ -21,7 +21,7 @@ fail() {
 # The tools the script may use: the real ones it needs, and fakes.
 fakes=$work/bin
 mkdir "$fakes"
-for tool in bash grep id; do
+for tool in bash env grep id; do
   ln -s "$(command -v "$tool")" "$fakes/$tool"
 done
 fake() { # fake <name> <body>
@@ -30,7 +30,7 @@ fake() { # fake <name> <body>
 }
 # Every package is installed but those in MISSING.
 fake dpkg-query 'for p in $MISSING; do [ "$p" = "$3" ] && exit 1; done; printf "install ok installed"'
-fake apt-get 'echo "ran apt-get $*"'
+fake apt-get '[ "$DEBIAN_FRONTEND" = noninteractive ] || echo "apt-get may ask"; echo "ran apt-get $*"'
 
 # Runs the script with no terminal, as nobody when the test runs as root.
 as_user=()
@@ -64,6 +64,7 @@ run "g++ fonts-liberation"
 grep -qx 'ran apt-get update -qq' <<<"$output" || fail "with sudo: no apt-get update"
 grep -qx 'ran apt-get install -y -qq --no-install-recommends g++ fonts-liberation' <<<"$output" ||
   fail "with sudo: did not install exactly what is missing: $output"
+if grep -q 'apt-get may ask' <<<"$output"; then fail "with sudo: apt-get runs interactively"; fi
 
 run ""
 [ "$status" -eq 0 ] && [ -z "$output" ] || fail "with nothing missing: status $status, output '$output'"
