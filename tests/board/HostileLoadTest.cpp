@@ -3,12 +3,16 @@
 // alone; only a later save may write, and only through to an ordinary file.
 #include <unistd.h>
 
+#include <fstream>
+#include <functional>
+
 #include "HostileFiles.h"
 #include "LoadFixture.h"
 #include "board/ConfFile.h"
 #include "board/basExecute.h"
 #include "custom/frmOptions.h"
 #include "setup/frmMenu.h"
+#include "tests/support/AsNobody.h"
 
 using forms::rgb;
 
@@ -18,12 +22,24 @@ constexpr forms::Color kRed = rgb(255, 0, 0), kBlue = rgb(0, 0, 255);
 
 class HostileLoadTest : public LoadTest, public testing::WithParamInterface<HostileFile> {
  protected:
-  void SetUp() override {
+  void SetUp() override { std::filesystem::create_directories(game.configFile.parent_path()); }
+
+  // Makes the row's thing in the file's place and runs `test` over it.
+  // Permission bits do not bind root: as root, a row that needs them runs
+  // as nobody in a child process.
+  void overTheRowsFile(const std::function<void()>& test) {
+    auto makeAndTest = [&] {
+      GetParam().make(game.configFile);
+      if (GetParam().needsPermissions && std::ifstream(game.configFile).is_open()) {
+        GTEST_SKIP() << "this user reads a file whatever its permission bits say";
+      }
+      test();
+    };
     if (GetParam().needsPermissions && ::geteuid() == 0) {
-      GTEST_SKIP() << "root reads a file whatever its permission bits say";
+      runAsNobody(configDir(), makeAndTest);
+    } else {
+      makeAndTest();
     }
-    std::filesystem::create_directories(game.configFile.parent_path());
-    GetParam().make(game.configFile);
   }
 };
 
@@ -34,41 +50,45 @@ std::string caseName(const testing::TestParamInfo<HostileFile>& info) {
 }  // namespace
 
 TEST_P(HostileLoadTest, TheLoadReturnsRedAndTheNextSaveWritesOnlyAnOrdinaryFile) {
-  const std::string before = describePlace(game.configFile);
-  loadReturns([&] { loadBoard(); });
-  EXPECT_EQ(board.lblStatus.backColor(), kRed);
-  EXPECT_EQ(board.lblStatus.toolTip(), " La personalización se cargó incorrectamente. ");
-  // Something is there, so this is no first start: no defaults are saved.
-  EXPECT_EQ(describePlace(game.configFile), before);
-  EXPECT_TRUE(driver.messages().shown().empty());
-
-  driver.run([&] { trelvok::basExecute::ConfSave(game); });
-  if (GetParam().saveWrites) {
-    // An ordinary file, or a link to where one may be: written through,
-    // with the file's own permissions.
-    EXPECT_TRUE(driver.messages().shown().empty());
-    EXPECT_EQ(std::filesystem::is_symlink(game.configFile), before.starts_with("link"));
-    EXPECT_TRUE(std::filesystem::is_regular_file(game.configFile));
-    trelvok::ConfRead read = trelvok::readConfFile(game.configFile);
-    if (read.outcome == trelvok::ConfRead::Outcome::Read) {
-      EXPECT_EQ(read.lines.size(), trelvok::kConfLineCount);
-    }
-  } else {
-    // A pipe, a device, a folder: left as they are, and the save says so.
+  overTheRowsFile([&] {
+    const std::string before = describePlace(game.configFile);
+    loadReturns([&] { loadBoard(); });
+    EXPECT_EQ(board.lblStatus.backColor(), kRed);
+    EXPECT_EQ(board.lblStatus.toolTip(), " La personalización se cargó incorrectamente. ");
+    // Something is there, so this is no first start: no defaults are saved.
     EXPECT_EQ(describePlace(game.configFile), before);
-    ASSERT_EQ(driver.messages().shown().size(), 1u);
-    EXPECT_EQ(driver.messages().shown()[0].text, "No se pudo guardar, intente más tarde.");
-  }
+    EXPECT_TRUE(driver.messages().shown().empty());
+
+    driver.run([&] { trelvok::basExecute::ConfSave(game); });
+    if (GetParam().saveWrites) {
+      // An ordinary file, or a link to where one may be: written through,
+      // with the file's own permissions.
+      EXPECT_TRUE(driver.messages().shown().empty());
+      EXPECT_EQ(std::filesystem::is_symlink(game.configFile), before.starts_with("link"));
+      EXPECT_TRUE(std::filesystem::is_regular_file(game.configFile));
+      trelvok::ConfRead read = trelvok::readConfFile(game.configFile);
+      if (read.outcome == trelvok::ConfRead::Outcome::Read) {
+        EXPECT_EQ(read.lines.size(), trelvok::kConfLineCount);
+      }
+    } else {
+      // A pipe, a device, a folder: left as they are, and the save says so.
+      EXPECT_EQ(describePlace(game.configFile), before);
+      ASSERT_EQ(driver.messages().shown().size(), 1u);
+      EXPECT_EQ(driver.messages().shown()[0].text, "No se pudo guardar, intente más tarde.");
+    }
+  });
 }
 
 TEST_P(HostileLoadTest, TheOptionsWindowReportsAFailedRead) {
-  driver.run([&] { game.form<trelvok::frmMenu>().show(); });
-  driver.type("0");
-  ASSERT_TRUE(game.form<trelvok::frmOptions>().isLoaded());
-  ASSERT_EQ(driver.messages().shown().size(), 1u);
-  EXPECT_EQ(driver.messages().shown()[0].text,
-            "Hubo una falla al cargar la configuración, tenga cuidado de no dar en guardar sin "
-            "revisar.");
+  overTheRowsFile([&] {
+    driver.run([&] { game.form<trelvok::frmMenu>().show(); });
+    driver.type("0");
+    ASSERT_TRUE(game.form<trelvok::frmOptions>().isLoaded());
+    ASSERT_EQ(driver.messages().shown().size(), 1u);
+    EXPECT_EQ(driver.messages().shown()[0].text,
+              "Hubo una falla al cargar la configuración, tenga cuidado de no dar en guardar sin "
+              "revisar.");
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, HostileLoadTest, testing::ValuesIn(hostileFiles()), caseName);

@@ -1,6 +1,7 @@
 #include <QImage>
 
 #include "BoardQtFixture.h"
+#include "tests/support/FreshTempFolder.h"
 
 namespace {
 
@@ -26,6 +27,13 @@ struct BoardScreenshot : BoardQt {
   }
 };
 
+// Keeps a failed test's picture to look at, in a folder of its own that
+// stays after the run; returns where it went.
+std::string keepToLookAt(const QImage& shot, const std::string& name) {
+  const std::filesystem::path file = freshTempFolder("trelvok-shot") / name;
+  return shot.save(QString::fromStdString(file.string())) ? file.string() : "nowhere: not saved";
+}
+
 }  // namespace
 
 TEST_F(BoardScreenshot, ARoundWithFourStrikesShowsItsBoxesCellsAndFigure) {
@@ -39,8 +47,6 @@ TEST_F(BoardScreenshot, ARoundWithFourStrikesShowsItsBoxesCellsAndFigure) {
   ASSERT_TRUE(board.Frame1.visible());
 
   QImage shot = grab();
-  shot.save(
-      QString::fromStdString((std::filesystem::current_path() / "board-midround.png").string()));
 
   // A strike box at rest after its flash, its missed letter in white.
   EXPECT_EQ(at(shot, board.lblStrike4.left() + 45, board.lblStrike4.top() + 45), qRgb(0, 80, 230));
@@ -56,4 +62,7 @@ TEST_F(BoardScreenshot, ARoundWithFourStrikesShowsItsBoxesCellsAndFigure) {
   // The trunk is drawn, the legs are not yet.
   EXPECT_TRUE(dark(at(shot, 1800, 2500)));
   EXPECT_FALSE(dark(at(shot, 1716, 3600)));
+
+  if (HasFailure())
+    ADD_FAILURE() << "the board as drawn: " << keepToLookAt(shot, "board-midround.png");
 }

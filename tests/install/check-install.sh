@@ -82,12 +82,15 @@ changelog=$share/doc/trelvok-zafrine/changelog.gz
 gzip -dc "$changelog" 2>/dev/null | grep -q '^trelvok-zafrine (' || fail "no gzipped changelog at $changelog"
 
 # The installed program starts from an unrelated folder with a fresh
-# configuration, and is still running a little later.
-mkdir -p "$work/elsewhere" "$work/config"
+# configuration, and is still running a little later. Its home and runtime
+# folder are the check's own (Qt takes only a runtime folder that no one else
+# may enter, and would make one in the temporary folder that stays).
+mkdir -p "$work/elsewhere" "$work/config" "$work/home"
+mkdir -m 700 "$work/runtime"
 (
   cd "$work/elsewhere"
-  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=none XDG_CONFIG_HOME="$work/config" \
-    XDG_RUNTIME_DIR="$work/config" exec "$prefix/bin/trelvok"
+  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=none HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
+    XDG_RUNTIME_DIR="$work/runtime" exec "$prefix/bin/trelvok"
 ) >"$work/program.log" 2>&1 &
 pid=$!
 sleep 2

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# leaves-no-trace.sh <program> [arguments...]
+# Runs a test program from an empty working folder, with an empty home, a
+# temporary folder of its own and no XDG variables, and fails, naming what
+# is left, when the program leaves anything in any of them.
+set -uo pipefail
+program=$1
+shift
+case $program in */*) program=$(realpath "$program") ;; esac
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/home" "$work/cwd" "$work/tmp"
+# The unreadable-file tests, run as root, hand their folder to nobody, who
+# must be able to reach it.
+chmod 755 "$work"
+
+for name in $(compgen -e); do
+  case $name in XDG_*) unset "$name" ;; esac
+done
+(cd "$work/cwd" && HOME=$work/home TMPDIR=$work/tmp exec "$program" "$@")
+status=$?
+
+left=$(cd "$work" && find home cwd tmp -mindepth 1 | sort)
+if [ -n "$left" ]; then
+  echo "FAIL: $(basename "$program") left behind (home: the home folder, cwd: the working folder, tmp: the temporary folder):"
+  echo "$left"
+  exit 1
+fi
+exit "$status"
