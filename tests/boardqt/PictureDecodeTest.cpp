@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QImage>
+#include <QImageWriter>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -34,6 +35,29 @@ std::vector<std::uint8_t> jpeg(int width, int height) {
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "JPEG", 80);
   return {bytes.begin(), bytes.end()};
+}
+
+std::vector<std::uint8_t> progressiveJpeg(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(QColor(200, 120, 30));
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "JPEG");
+  writer.setProgressiveScanWrite(true);
+  writer.write(image);
+  return {bytes.begin(), bytes.end()};
+}
+
+// A progressive JPEG whose last scan comes `repeats` times more: each is a
+// few bytes and a whole pass of the decoder.
+std::vector<std::uint8_t> repeatingItsLastScan(std::vector<std::uint8_t> b, int repeats) {
+  const std::uint8_t sos[] = {0xFF, 0xDA};
+  auto last = std::find_end(b.begin(), b.end(), std::begin(sos), std::end(sos));
+  const std::vector<std::uint8_t> scan(last, b.end() - 2);  // up to the end of image
+  for (int i = 0; i < repeats; ++i)
+    b.insert(b.end() - 2, scan.begin(), scan.end());
+  return b;
 }
 
 // The frame header (SOF0) of a JPEG made by Qt: its height and width.
@@ -69,11 +93,14 @@ void writeFile(const std::filesystem::path& file, const std::vector<std::uint8_t
 TEST(PictureCacheTest, OnlyAPictureThatDecodesWithinTheBoundIsAPicture) {
   PictureCache cache;
   EXPECT_TRUE(cache.decodes(picture(jpeg(64, 48))));
+  EXPECT_TRUE(cache.decodes(picture(progressiveJpeg(640, 480))));
   // Each of these has a header that reads: only decoding tells.
   const std::pair<const char*, std::vector<std::uint8_t>> refused[] = {
       {"header alone, 30000 x 30000", promising(30000, 30000, true)},
       {"header alone, 1000 x 1000", promising(1000, 1000, true)},
       {"20000 x 20000: 1.6 GB to decode", promising(20000, 20000, false)},
+      {"5000 x 4000 from a small file: 80 MB", promising(5000, 4000, false)},
+      {"a progressive JPEG of 1000 scans", repeatingItsLastScan(progressiveJpeg(32, 32), 990)},
   };
   const std::int64_t held = cache.bytesHeld();
   for (const auto& [name, bytes] : refused) {
