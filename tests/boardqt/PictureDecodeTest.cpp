@@ -7,13 +7,13 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QImage>
-#include <QImageWriter>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "ProgressiveJpeg.h"
 #include "QtGame.h"
 #include "board/Game.h"
 #include "board/frmTvkZf.h"
@@ -40,24 +40,7 @@ std::vector<std::uint8_t> jpeg(int width, int height) {
 std::vector<std::uint8_t> progressiveJpeg(int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);
   image.fill(QColor(200, 120, 30));
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, "JPEG");
-  writer.setProgressiveScanWrite(true);
-  writer.write(image);
-  return {bytes.begin(), bytes.end()};
-}
-
-// A progressive JPEG whose last scan comes `repeats` times more: each is a
-// few bytes and a whole pass of the decoder.
-std::vector<std::uint8_t> repeatingItsLastScan(std::vector<std::uint8_t> b, int repeats) {
-  const std::uint8_t sos[] = {0xFF, 0xDA};
-  auto last = std::find_end(b.begin(), b.end(), std::begin(sos), std::end(sos));
-  const std::vector<std::uint8_t> scan(last, b.end() - 2);  // up to the end of image
-  for (int i = 0; i < repeats; ++i)
-    b.insert(b.end() - 2, scan.begin(), scan.end());
-  return b;
+  return progressiveJpeg(image);
 }
 
 // The frame header (SOF0) of a JPEG made by Qt: its height and width.
