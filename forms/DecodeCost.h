@@ -10,17 +10,17 @@ namespace forms {
 
 // The most memory a file of `fileBytes` may decode into, in MB, up to
 // `mostMb`. Decoding takes about 4 ns a byte of the decoded picture here,
-// and a few bytes of PNG or JPEG promise a megabyte of flat colour: a small
-// file gets 64 MB (a 16-megapixel picture, a 5K screen) and 128 bytes more
-// for each of its own, so that it decodes in a fraction of a second. A
-// photo takes ten to a hundred times that.
+// and a kilobyte of PNG, or a few bytes of JPEG, promise a megabyte of flat
+// colour: a file gets 64 MB (a 16-megapixel picture, a 5K screen) and 128
+// bytes more for each of its own, so that a small one decodes in a fraction
+// of a second. A photo's file holds ten to a hundred times that.
 int decodeLimitMb(std::size_t fileBytes, int mostMb);
 
 // A progressive or multi-scan JPEG is decoded one scan after another, each
 // a pass over the whole frame, and nothing in the format bounds how many
-// scans there are: a scan takes a few bytes (or less than one with
-// arithmetic coding), so a small file can keep the decoder busy for
-// minutes. libjpeg decodes about a billion pixels of scans a second here.
+// scans there are: a scan takes a few bytes, so a small file can keep the
+// decoder busy for minutes. libjpeg decodes about a billion pixels of scans
+// a second here.
 struct JpegScans {
   std::size_t count = 0;
   std::uint64_t framePixels = 0;  // of the first frame header

@@ -138,6 +138,7 @@ struct PictureGame : QtGameTest {
     platform.attach(app);
     writeFile(folder / "real.jpg", jpeg(320, 200));
     writeFile(folder / "fake.jpg", promising(30000, 30000, true));
+    writeFile(folder / "scans.jpg", repeatingItsLastScan(progressiveJpeg(32, 32), 990));
     game.v.ModoAmigos = false;
     game.v.NumJugadores = 1;
     game.v.TotalJugadores = 1;
@@ -164,6 +165,13 @@ TEST_F(PictureGame, ThePictureStepIsDoneOnlyWhenThePictureDecodes) {
   EXPECT_TRUE(board.imgFondo.picture().empty());
 }
 
+// A saved background that would hold back every start is not decoded.
+TEST_F(PictureGame, ThePictureStepIsNotDoneWithAJpegOfTooManyScans) {
+  loadWithPicture("scans.jpg");
+  EXPECT_EQ(board.lblStatus.toolTip(), "La personalización se cargó sin imágen. ");
+  EXPECT_TRUE(board.imgFondo.picture().empty());
+}
+
 TEST_F(PictureGame, TheBrowserRefusesAPictureThatDoesNotDecode) {
   loadWithPicture("real.jpg");
   ASSERT_EQ(board.lblStatus.backColor(), forms::rgb(0, 0, 255));
@@ -176,8 +184,10 @@ TEST_F(PictureGame, TheBrowserRefusesAPictureThatDoesNotDecode) {
     ASSERT_NE(it, items.end());
     app.dispatch([&] { design.File1.setListIndex(static_cast<int>(it - items.begin())); });
   };
-  click("fake.jpg");
-  EXPECT_EQ(game.v.FondoJuego.text().toUtf8(), (folder / "real.jpg").string());
-  EXPECT_EQ(board.imgFondo.picture(), before);
-  EXPECT_EQ(design.Image1.picture(), before);
+  for (const char* file : {"fake.jpg", "scans.jpg"}) {
+    click(file);
+    EXPECT_EQ(game.v.FondoJuego.text().toUtf8(), (folder / "real.jpg").string()) << file;
+    EXPECT_EQ(board.imgFondo.picture(), before) << file;
+    EXPECT_EQ(design.Image1.picture(), before) << file;
+  }
 }
