@@ -74,8 +74,9 @@ class Clipboard {
 class PictureDecoder {
  public:
   virtual ~PictureDecoder() = default;
-  // True when the whole picture decodes within the platform's memory bound;
-  // the platform may keep what it decoded for drawing the picture.
+  // True when the whole picture decodes within the platform's bounds of
+  // memory and time; the platform may keep what it decoded for drawing the
+  // picture.
   virtual bool decodes(const Picture& picture) = 0;
 };
 

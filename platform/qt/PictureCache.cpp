@@ -7,6 +7,8 @@
 #include <QtMath>
 #include <algorithm>
 
+#include "forms/DecodeCost.h"
+
 namespace trelvok::qt {
 
 namespace {
@@ -23,13 +25,16 @@ std::int64_t bytesOf(const QPixmap& p) {
 }
 
 QPixmap decode(std::span<const std::uint8_t> bytes) {
+  // Each scan of a JPEG is a pass over the whole picture in a few bytes.
+  if (!forms::jpegScansWithinBounds(bytes)) return {};
   QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                             static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
-  // A header may promise any size; nothing larger than this is allocated.
-  reader.setAllocationLimit(PictureCache::kDecodeLimitMb);
+  // A header may promise any size; nothing larger than this is allocated,
+  // and less for a small file.
+  reader.setAllocationLimit(forms::decodeLimitMb(bytes.size(), PictureCache::kDecodeLimitMb));
   return QPixmap::fromImage(reader.read());
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgressiveJpeg.h"
 #include "QtGame.h"
 #include "board/Game.h"
 #include "board/frmTvkZf.h"
@@ -34,6 +35,12 @@ std::vector<std::uint8_t> jpeg(int width, int height) {
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "JPEG", 80);
   return {bytes.begin(), bytes.end()};
+}
+
+std::vector<std::uint8_t> progressiveJpeg(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(QColor(200, 120, 30));
+  return progressiveJpeg(image);
 }
 
 // The frame header (SOF0) of a JPEG made by Qt: its height and width.
@@ -69,11 +76,14 @@ void writeFile(const std::filesystem::path& file, const std::vector<std::uint8_t
 TEST(PictureCacheTest, OnlyAPictureThatDecodesWithinTheBoundIsAPicture) {
   PictureCache cache;
   EXPECT_TRUE(cache.decodes(picture(jpeg(64, 48))));
+  EXPECT_TRUE(cache.decodes(picture(progressiveJpeg(640, 480))));
   // Each of these has a header that reads: only decoding tells.
   const std::pair<const char*, std::vector<std::uint8_t>> refused[] = {
       {"header alone, 30000 x 30000", promising(30000, 30000, true)},
       {"header alone, 1000 x 1000", promising(1000, 1000, true)},
       {"20000 x 20000: 1.6 GB to decode", promising(20000, 20000, false)},
+      {"5000 x 4000 from a small file: 80 MB", promising(5000, 4000, false)},
+      {"a progressive JPEG of 1000 scans", repeatingItsLastScan(progressiveJpeg(32, 32), 990)},
   };
   const std::int64_t held = cache.bytesHeld();
   for (const auto& [name, bytes] : refused) {
@@ -128,6 +138,7 @@ struct PictureGame : QtGameTest {
     platform.attach(app);
     writeFile(folder / "real.jpg", jpeg(320, 200));
     writeFile(folder / "fake.jpg", promising(30000, 30000, true));
+    writeFile(folder / "scans.jpg", repeatingItsLastScan(progressiveJpeg(32, 32), 990));
     game.v.ModoAmigos = false;
     game.v.NumJugadores = 1;
     game.v.TotalJugadores = 1;
@@ -154,6 +165,13 @@ TEST_F(PictureGame, ThePictureStepIsDoneOnlyWhenThePictureDecodes) {
   EXPECT_TRUE(board.imgFondo.picture().empty());
 }
 
+// A saved background that would hold back every start is not decoded.
+TEST_F(PictureGame, ThePictureStepIsNotDoneWithAJpegOfTooManyScans) {
+  loadWithPicture("scans.jpg");
+  EXPECT_EQ(board.lblStatus.toolTip(), "La personalización se cargó sin imágen. ");
+  EXPECT_TRUE(board.imgFondo.picture().empty());
+}
+
 TEST_F(PictureGame, TheBrowserRefusesAPictureThatDoesNotDecode) {
   loadWithPicture("real.jpg");
   ASSERT_EQ(board.lblStatus.backColor(), forms::rgb(0, 0, 255));
@@ -166,8 +184,10 @@ TEST_F(PictureGame, TheBrowserRefusesAPictureThatDoesNotDecode) {
     ASSERT_NE(it, items.end());
     app.dispatch([&] { design.File1.setListIndex(static_cast<int>(it - items.begin())); });
   };
-  click("fake.jpg");
-  EXPECT_EQ(game.v.FondoJuego.text().toUtf8(), (folder / "real.jpg").string());
-  EXPECT_EQ(board.imgFondo.picture(), before);
-  EXPECT_EQ(design.Image1.picture(), before);
+  for (const char* file : {"fake.jpg", "scans.jpg"}) {
+    click(file);
+    EXPECT_EQ(game.v.FondoJuego.text().toUtf8(), (folder / "real.jpg").string()) << file;
+    EXPECT_EQ(board.imgFondo.picture(), before) << file;
+    EXPECT_EQ(design.Image1.picture(), before) << file;
+  }
 }
