@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -37,7 +38,15 @@ inline std::string runAndReport(uid_t uid, gid_t gid, const std::filesystem::pat
     {
       testing::ScopedFakeTestPartResultReporter intercept(
           testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &results);
-      test();
+      // Whatever the test throws ends here too: unwound into the test
+      // runner, the child would go on running the suite as nobody.
+      try {
+        test();
+      } catch (const std::exception& e) {
+        add("failure", __FILE__, __LINE__, std::string("threw: ") + e.what());
+      } catch (...) {
+        add("failure", __FILE__, __LINE__, "threw something that is no exception");
+      }
     }
     for (int i = 0; i < results.size(); ++i) {
       const testing::TestPartResult& r = results.GetTestPartResult(i);
