@@ -61,25 +61,25 @@ cannot_install() {
 }
 
 # Root installs; anyone else through sudo, which may ask for a password only
-# on a terminal.
+# on a terminal. apt-get runs through env, as sudo drops the caller's
+# environment and no package may stop to ask a question; whether sudo allows
+# that is asked of that same command.
 sudo=()
+apt_get() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "$@"; }
 if [ "$(id -u)" -ne 0 ]; then
   if ! command -v sudo >/dev/null; then
     cannot_install "sudo is not installed"
   elif (: </dev/tty) 2>/dev/null; then
     sudo=(sudo)
-    sudo apt-get --version >/dev/null 2>&1 ||
+    apt_get --version >/dev/null 2>&1 ||
       cannot_install "sudo does not let $(id -un) run apt-get"
   else
     sudo=(sudo -n)
-    sudo -n apt-get --version >/dev/null 2>&1 ||
+    apt_get --version >/dev/null 2>&1 ||
       cannot_install "sudo does not let $(id -un) run apt-get without a password (no terminal to ask for one)"
   fi
 fi
 
 echo "Installing missing packages: ${missing[*]}"
-# Through env, as sudo drops the caller's environment: no package may stop
-# to ask a question.
-apt_get=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get)
-"${apt_get[@]}" update -qq
-"${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+apt_get update -qq
+apt_get install -y -qq --no-install-recommends "${missing[@]}"

@@ -58,6 +58,11 @@ fake sudo 'echo "sudo: a password is required" >&2; exit 1'
 run "g++ fonts-liberation"
 refused "with a sudo that wants a password" "sudo does not let"
 
+# A sudo that runs apt-get alone refuses the env that apt-get runs under.
+fake sudo '[ "$1" = -n ] && shift; [ "$1" = apt-get ] || exit 1; exec "$@"'
+run "g++ fonts-liberation"
+refused "with a sudo that allows apt-get alone" "sudo does not let"
+
 fake sudo '[ "$1" = -n ] && shift; exec "$@"'
 run "g++ fonts-liberation"
 [ "$status" -eq 0 ] || fail "with a sudo that lets it: exit status $status"
