@@ -29,7 +29,7 @@ share=$prefix/share
 
 # The program is installed stripped, as `make install` asks; the debugging
 # information stays in the build folder.
-if "$readelf" --section-headers "$prefix/bin/trelvok" | grep -qE ' \.(symtab|debug_info) '; then
+if grep -qE ' \.(symtab|debug_info) ' <<<"$("$readelf" --section-headers "$prefix/bin/trelvok")"; then
   fail "the installed program is not stripped"
 fi
 
@@ -76,10 +76,10 @@ scalable=$share/icons/hicolor/scalable/apps/$id.svg
 grep -q '<svg' "$scalable" 2>/dev/null || fail "no scalable icon $scalable"
 
 man_page=$share/man/man6/trelvok.6.gz
-gzip -dc "$man_page" 2>/dev/null | grep -q '^\.TH TRELVOK 6' || fail "no gzipped man page in section 6 at $man_page"
+grep -q '^\.TH TRELVOK 6' <<<"$(gzip -dc "$man_page" 2>/dev/null)" || fail "no gzipped man page in section 6 at $man_page"
 
 changelog=$share/doc/trelvok-zafrine/changelog.gz
-gzip -dc "$changelog" 2>/dev/null | grep -q '^trelvok-zafrine (' || fail "no gzipped changelog at $changelog"
+grep -q '^trelvok-zafrine (' <<<"$(gzip -dc "$changelog" 2>/dev/null)" || fail "no gzipped changelog at $changelog"
 
 # The installed program starts from an unrelated folder with a fresh
 # configuration, and is still running a little later. Its home and runtime

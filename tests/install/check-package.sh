@@ -29,7 +29,7 @@ dpkg-deb -x "$deb" "$root"
 program=$root/usr/games/trelvok
 [ -x "$program" ] || fail "no program at /usr/games/trelvok"
 [ ! -e "$root/usr/bin" ] || fail "the package has /usr/bin: $(ls "$root/usr/bin")"
-if "$readelf" --section-headers "$program" | grep -qE ' \.(symtab|debug_info) '; then
+if grep -qE ' \.(symtab|debug_info) ' <<<"$("$readelf" --section-headers "$program")"; then
   fail "the packaged program is not stripped"
 fi
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root"/usr/share/applications/*.desktop)
@@ -37,7 +37,7 @@ exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root"/usr/share/applications/*.d
 
 # The manual page and the changelog are gzipped; the changelog's newest
 # entry is the package's version.
-gzip -dc "$root/usr/share/man/man6/trelvok.6.gz" | grep -q '^\.TH TRELVOK 6' ||
+grep -q '^\.TH TRELVOK 6' <<<"$(gzip -dc "$root/usr/share/man/man6/trelvok.6.gz")" ||
   fail "no gzipped man page"
 changelog=$root/usr/share/doc/trelvok-zafrine/changelog.gz
 gzip -dc "$changelog" >"$work/changelog" || fail "no gzipped changelog"
