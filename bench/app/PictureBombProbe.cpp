@@ -19,13 +19,13 @@
 #include <string>
 #include <vector>
 
-#include "ProgressiveJpeg.h"
 #include "board/Game.h"
 #include "board/frmTvkZf.h"
 #include "custom/frmDiseno.h"
 #include "forms/App.h"
 #include "platform/qt/QtPlatform.h"
 #include "resources/Resources.h"
+#include "tests/support/ProgressiveJpeg.h"
 
 namespace fs = std::filesystem;
 

@@ -9,7 +9,6 @@
 #include <functional>
 #include <string>
 
-#include "Environment.h"
 #include "HostileFiles.h"
 #include "LoadFixture.h"
 #include "board/ConfFile.h"
@@ -17,6 +16,7 @@
 #include "forms/Failure.h"
 #include "forms/OrdinaryFile.h"
 #include "forms/Picture.h"
+#include "tests/support/Environment.h"
 
 namespace fs = std::filesystem;
 

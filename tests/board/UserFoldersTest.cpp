@@ -8,10 +8,10 @@
 #include <fstream>
 #include <string>
 
-#include "Environment.h"
 #include "GameFixture.h"
 #include "board/Game.h"
 #include "board/UserFolders.h"
+#include "tests/support/Environment.h"
 
 namespace fs = std::filesystem;
 

@@ -2,8 +2,8 @@
 // the OK's check refuses what is not a phrase character.
 #include <QClipboard>
 
-#include "../qt/PopupPick.h"
 #include "BoardQtFixture.h"
+#include "tests/support/PopupPick.h"
 
 namespace {
 using AnswerPaste = BoardQt;

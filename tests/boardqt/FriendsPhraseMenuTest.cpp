@@ -3,9 +3,9 @@
 // moment, goes with the dialog.
 #include <QClipboard>
 
-#include "../qt/PopupPick.h"
 #include "BoardQtFixture.h"
 #include "setup/frmWord1.h"
+#include "tests/support/PopupPick.h"
 
 namespace {
 

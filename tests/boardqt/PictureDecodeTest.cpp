@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "ProgressiveJpeg.h"
 #include "QtGame.h"
 #include "board/Game.h"
 #include "board/frmTvkZf.h"
@@ -22,6 +21,7 @@
 #include "platform/qt/PictureCache.h"
 #include "platform/qt/QtPlatform.h"
 #include "resources/Resources.h"
+#include "tests/support/ProgressiveJpeg.h"
 
 namespace {
 

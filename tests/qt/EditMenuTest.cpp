@@ -5,8 +5,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 
-#include "PopupPick.h"
 #include "QtFixture.h"
+#include "tests/support/PopupPick.h"
 
 using testing::ElementsAre;
 

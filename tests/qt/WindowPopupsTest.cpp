@@ -6,8 +6,8 @@
 #include <QClipboard>
 #include <QMenuBar>
 
-#include "PopupPick.h"
 #include "QtFixture.h"
+#include "tests/support/PopupPick.h"
 
 using testing::Contains;
 using testing::Not;
