@@ -35,10 +35,8 @@ std::vector<forms::Text> splitConfLines(std::string_view bytes);
 constexpr std::uintmax_t kConfFileLargest = 1u << 20;
 
 struct ConfRead {
-  // Read: every line was read. Missing: there is no file, nothing was read.
-  // Unreadable: something is there, but not a readable file of sensible
-  // size (a folder, a pipe, a device, a dangling link, no permission, an
-  // I/O error); lines read before a failure stay.
+  // As the bounded reader tells it; after an I/O error, the lines read
+  // before it stay.
   using Outcome = forms::OrdinaryFileRead::Outcome;
   Outcome outcome = Outcome::Missing;
   std::vector<forms::Text> lines;  // in file order; also lines past 15
