@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-// Sets or unsets environment variables for one test and puts them back.
+// Sets or unsets environment variables and puts them back when it ends.
 class Environment {
  public:
   ~Environment() {

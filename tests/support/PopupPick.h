@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/Popups.h"
+
 // Notes the items of a shown menu (their text, with "-" before a greyed
 // one) and picks the one with this text by a real click, or closes the
 // menu by Escape when there is none.
@@ -78,9 +80,7 @@ inline PopupOutcome openUntilGone(const std::function<void()>& open,
     if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
       pickFromMenu(menu, pick);
     }
-    while (QWidget* popup = QApplication::activePopupWidget()) {
-      if (!popup->close()) break;
-    }
+    trelvok::qt::closePopups();
   });
   watch.start();
   open();

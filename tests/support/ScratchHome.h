@@ -3,13 +3,10 @@
 #include <unistd.h>
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
-#include <string>
 #include <utility>
-#include <vector>
 
+#include "Environment.h"
 #include "FreshTempFolder.h"
 
 // A home folder and XDG folders of the test run's own, in a fresh private
@@ -30,24 +27,17 @@ class ScratchHome {
          {"XDG_RUNTIME_DIR", "runtime"}}};
     for (const auto& [name, folder] : own) {
       std::filesystem::create_directory(root_ / folder);
-      set(name, (root_ / folder).c_str());
+      environment_.set(name, (root_ / folder).c_str());
     }
     // Qt and GLib accept only a runtime folder that no one else may enter.
     std::filesystem::permissions(root_ / "runtime", std::filesystem::perms::owner_all);
-    set("XDG_CONFIG_DIRS", "/etc/xdg");
-    set("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
+    environment_.set("XDG_CONFIG_DIRS", "/etc/xdg");
+    environment_.set("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
   }
 
   // A forked child that ends through here leaves the folder to its parent.
   ~ScratchHome() {
     if (::getpid() != owner_) return;
-    for (const auto& [name, value] : saved_) {
-      if (value) {
-        ::setenv(name.c_str(), value->c_str(), 1);
-      } else {
-        ::unsetenv(name.c_str());
-      }
-    }
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
   }
@@ -56,13 +46,8 @@ class ScratchHome {
   ScratchHome& operator=(const ScratchHome&) = delete;
 
  private:
-  void set(const char* name, const char* value) {
-    const char* old = std::getenv(name);
-    saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-    ::setenv(name, value, 1);
-  }
-
   std::filesystem::path root_ = freshTempFolder("trelvok-home");
   pid_t owner_ = ::getpid();
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+  // The variables set above; put back as the run ends.
+  Environment environment_;
 };
