@@ -8,16 +8,15 @@ namespace {
 constexpr std::uint8_t kStuffed = 0x00, kTem = 0x01, kRst0 = 0xD0, kRst7 = 0xD7, kSoi = 0xD8,
                        kEoi = 0xD9, kSos = 0xDA;
 
-// Start of frame: SOF0 to SOF15 but DHT, JPG and DAC, which share the range.
-bool isFrameHeader(std::uint8_t marker) {
-  return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-}
-
 std::size_t be16(const std::uint8_t* p) {
   return (std::size_t{p[0]} << 8) | p[1];
 }
 
 }  // namespace
+
+bool isJpegFrameHeader(std::uint8_t marker) {
+  return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
 
 JpegScans jpegScans(std::span<const std::uint8_t> b) {
   JpegScans scans;
@@ -41,7 +40,7 @@ JpegScans jpegScans(std::span<const std::uint8_t> b) {
     const std::size_t length = be16(&b[i]);
     if (marker == kSos) ++scans.count;
     // Precision, height, width.
-    if (isFrameHeader(marker) && !sawFrame && length >= 7 && b.size() - i >= 7) {
+    if (isJpegFrameHeader(marker) && !sawFrame && length >= 7 && b.size() - i >= 7) {
       sawFrame = true;
       scans.framePixels = std::uint64_t{be16(&b[i + 3])} * be16(&b[i + 5]);
     }

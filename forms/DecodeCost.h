@@ -34,6 +34,10 @@ inline constexpr std::size_t kMostJpegScans = 100;
 // photo of its own costs, about half a second.
 inline constexpr std::uint64_t kMostJpegScanPixels = 2 * std::uint64_t{6000} * 4000 * 10;
 
+// A JPEG start-of-frame marker: SOF0 to SOF15 but DHT, JPG and DAC, which
+// share the range.
+bool isJpegFrameHeader(std::uint8_t marker);
+
 // The scans (SOS markers) a JPEG decoder meets before the end of the image,
 // read from the markers alone; none for bytes that are not a JPEG. Markers
 // are found the way libjpeg finds them: skipping entropy-coded data (with

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "forms/DecodeCost.h"
 #include "forms/Failure.h"
 #include "forms/OrdinaryFile.h"
 
@@ -46,9 +47,7 @@ std::optional<Size> jpegSize(std::span<const std::uint8_t> b) {
       continue;
     }
     std::size_t length = (std::size_t(b[i + 2]) << 8) | b[i + 3];
-    bool frame =
-        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-    if (frame) {
+    if (isJpegFrameHeader(marker)) {
       if (i + 9 > b.size()) return std::nullopt;
       int h = (b[i + 5] << 8) | b[i + 6];
       int w = (b[i + 7] << 8) | b[i + 8];
