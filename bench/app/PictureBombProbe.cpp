@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <list>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,7 @@
 #include "forms/App.h"
 #include "platform/qt/QtPlatform.h"
 #include "resources/Resources.h"
+#include "tests/support/FreshTempFolder.h"
 #include "tests/support/ProgressiveJpeg.h"
 
 namespace fs = std::filesystem;
@@ -87,8 +87,7 @@ struct Figures {
 
 int main(int argc, char** argv) {
   trelvok::qt::QtPlatform platform(argc, argv);
-  const fs::path folder =
-      fs::temp_directory_path() / ("trelvok-bomb-" + std::to_string(std::random_device{}()));
+  const fs::path folder = freshTempFolder("trelvok-bomb");
   fs::create_directories(folder / "config");
   QImage flat(2000, 2000, QImage::Format_RGB32);
   flat.fill(QColor(200, 120, 30));

@@ -9,7 +9,6 @@
 #include <QTest>
 #include <filesystem>
 #include <functional>
-#include <random>
 #include <string>
 
 #include "app/Program.h"
@@ -19,15 +18,12 @@
 #include "platform/qt/Renderer.h"
 #include "setup/frmMenu.h"
 #include "setup/frmWord2.h"
+#include "tests/support/FreshTempFolder.h"
 
 namespace program_driver {
 
 inline std::filesystem::path freshConfigHome() {
-  std::random_device rd;
-  auto dir = std::filesystem::temp_directory_path() /
-             ("trelvok-e2e-" + std::to_string(rd()) + std::to_string(rd()));
-  std::filesystem::create_directories(dir);
-  return dir;
+  return freshTempFolder("trelvok-e2e");
 }
 
 inline QWidget* windowOf(trelvok::Program& p, const forms::Form& f) {

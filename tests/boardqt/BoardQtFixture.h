@@ -6,7 +6,6 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include "QtGame.h"
@@ -16,13 +15,11 @@
 #include "platform/qt/Convert.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/Renderer.h"
+#include "tests/support/FreshTempFolder.h"
 
 // A saved configuration with every setting off, in a folder of its own.
 inline std::filesystem::path emptyConfigFile() {
-  std::random_device rd;
-  auto dir = std::filesystem::temp_directory_path() /
-             ("trelvok-boardqt-" + std::to_string(rd()) + std::to_string(rd()));
-  std::filesystem::create_directories(dir);
+  const std::filesystem::path dir = freshTempFolder("trelvok-boardqt");
   std::ofstream(dir / "Trelvok4.txt", std::ios::binary) << "";
   return dir / "Trelvok4.txt";
 }

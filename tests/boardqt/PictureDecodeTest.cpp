@@ -9,7 +9,6 @@
 #include <QImage>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "platform/qt/PictureCache.h"
 #include "platform/qt/QtPlatform.h"
 #include "resources/Resources.h"
+#include "tests/support/FreshTempFolder.h"
 #include "tests/support/ProgressiveJpeg.h"
 
 namespace {
@@ -124,13 +124,7 @@ namespace {
 // The game on the Qt platform, with a folder holding a real picture and one
 // whose header alone reads.
 struct PictureGame : QtGameTest {
-  std::filesystem::path folder = [] {
-    std::random_device rd;
-    auto dir = std::filesystem::temp_directory_path() /
-               ("trelvok-pictures-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(dir);
-    return dir;
-  }();
+  std::filesystem::path folder = freshTempFolder("trelvok-pictures");
   trelvok::Game game{app, folder / "Trelvok4.txt"};
   trelvok::frmTvkZf& board = game.form<trelvok::frmTvkZf>();
 

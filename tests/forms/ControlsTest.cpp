@@ -3,10 +3,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "FixtureForm.h"
 #include "forms/headless/Driver.h"
+#include "tests/support/FreshTempFolder.h"
 
 using forms::Text;
 using forms::headless::Driver;
@@ -20,15 +20,6 @@ struct Controls : testing::Test {
     driver.run([&] { form.show(); });
   }
 };
-
-// A fresh folder per run, so parallel test runs never share one.
-std::filesystem::path freshTempDir(const std::string& stem) {
-  auto dir = std::filesystem::temp_directory_path() /
-             (stem + "-" + std::to_string(std::random_device{}()) +
-              std::to_string(std::random_device{}()));
-  std::filesystem::create_directories(dir);
-  return dir;
-}
 
 std::vector<std::uint8_t> pngHeader(int w, int h) {
   std::vector<std::uint8_t> b = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A,
@@ -88,14 +79,14 @@ TEST(Pictures, AnEmptyPathGivesNoneAndAnUnreadableFileFails) {
   EXPECT_THROW(forms::loadPicture("/nonexistent/x.jpg"), forms::Failure);
   EXPECT_THROW(forms::loadPicture("/dev/zero"), forms::Failure);  // never ends: not read
   EXPECT_THROW(forms::loadPicture("/tmp"), forms::Failure);
-  auto dir = freshTempDir("trelvok-picture-test");
+  auto dir = freshTempFolder("trelvok-picture-test");
   std::ofstream(dir / "bad.jpg") << "not a picture";
   EXPECT_THROW(forms::loadPicture(dir / "bad.jpg"), forms::Failure);
   std::filesystem::remove_all(dir);
 }
 
 TEST(FileLists, ListFoldersAndMatchingFilesSorted) {
-  auto dir = freshTempDir("trelvok-filelist-test");
+  auto dir = freshTempFolder("trelvok-filelist-test");
   std::filesystem::create_directories(dir / "b");
   std::filesystem::create_directories(dir / "A");
   for (const char* name : {"z.JPG", "a.jpg", "n.png", "m.jpeg"})

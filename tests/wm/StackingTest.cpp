@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <random>
 
 #include "X11Probe.h"
 #include "board/Game.h"
@@ -23,6 +22,7 @@
 #include "setup/frmWord1.h"
 #include "setup/frmWord2.h"
 #include "tests/boardqt/QtGame.h"
+#include "tests/support/FreshTempFolder.h"
 
 namespace {
 
@@ -44,11 +44,7 @@ void PrintTo(const StackCase& c, std::ostream* os) {
 }
 
 std::filesystem::path freshConfigFile() {
-  std::random_device rd;
-  auto dir = std::filesystem::temp_directory_path() /
-             ("trelvok-wm-" + std::to_string(rd()) + std::to_string(rd()));
-  std::filesystem::create_directories(dir);
-  return dir / "Trelvok4.txt";
+  return freshTempFolder("trelvok-wm") / "Trelvok4.txt";
 }
 
 struct Stacking : testing::TestWithParam<StackCase>, QtGame {
