@@ -3,50 +3,77 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace forms {
 
 // What decoding a picture may cost, read from its bytes before decoding.
+// A picture is decoded at the size it is drawn, so its pixels cost little
+// memory; what these bounds catch is the time and the memory that a
+// decoder spends whatever size it decodes to.
 
-// The most memory a file of `fileBytes` may decode into, in MB, up to
-// `mostMb`. Decoding takes about 4 ns a byte of the decoded picture here,
-// and a kilobyte of PNG, or a few bytes of JPEG, promise a megabyte of flat
-// colour: a file gets 64 MB (a 16-megapixel picture, a 5K screen) and 128
-// bytes more for each of its own, so that a small one decodes in a fraction
-// of a second. A photo's file holds ten to a hundred times that.
-int decodeLimitMb(std::size_t fileBytes, int mostMb);
+// A JPEG as its markers tell it, in one walk from the start of the image:
+// markers are found the way libjpeg finds them, skipping entropy-coded
+// data (with its stuffed 0xFF00 bytes and restart markers) and stray bytes,
+// and stepping over each segment by its length.
+struct JpegHeader {
+  struct Component {
+    std::uint8_t id = 0, horizontal = 1, vertical = 1;  // sampling factors
+  };
+  // Of the first frame header: the decoder fails on a second.
+  int width = 0, height = 0;
+  bool progressive = false;
+  std::vector<Component> components;
+  // The scans (SOS markers) the decoder meets before the end of the image,
+  // and the 8 x 8 blocks they pass over in all: each scan of a progressive
+  // or multi-scan JPEG is a pass over its components' blocks.
+  std::size_t scans = 0;
+  std::uint64_t scanBlocks = 0;
+  bool reachesEndOfImage = false;
 
-// A progressive or multi-scan JPEG is decoded one scan after another, each
-// a pass over the whole frame, and nothing in the format bounds how many
-// scans there are: a scan takes a few bytes, so a small file can keep the
-// decoder busy for minutes. libjpeg decodes about a billion pixels of scans
-// a second here.
-struct JpegScans {
-  std::size_t count = 0;
-  std::uint64_t framePixels = 0;  // of the first frame header
+  bool hasFrame() const { return width > 0 && height > 0; }
+  // A decoder that meets more than one scan keeps every coefficient of the
+  // picture: 64 of two bytes a block.
+  std::uint64_t blocks() const;
+  std::uint64_t coefficientBytes() const { return scans > 1 ? blocks() * 128 : 0; }
 };
 
-// Encoders write a few tens of scans at most (libjpeg's progressive script:
-// 10 for colour, 18 for CMYK); libjpeg-turbo's own fuzzing stops lossy
-// decodes at 100.
-inline constexpr std::size_t kMostJpegScans = 100;
-// Twice a 6000 x 4000 photo in 10 progressive scans: no more than a large
-// photo of its own costs, about half a second.
-inline constexpr std::uint64_t kMostJpegScanPixels = 2 * std::uint64_t{6000} * 4000 * 10;
+// Empty (no frame, no scans) for bytes that are not a JPEG.
+JpegHeader readJpegHeader(std::span<const std::uint8_t> bytes);
 
 // A JPEG start-of-frame marker: SOF0 to SOF15 but DHT, JPG and DAC, which
 // share the range.
 bool isJpegFrameHeader(std::uint8_t marker);
 
-// The scans (SOS markers) a JPEG decoder meets before the end of the image,
-// read from the markers alone; none for bytes that are not a JPEG. Markers
-// are found the way libjpeg finds them: skipping entropy-coded data (with
-// its stuffed 0xFF00 bytes and restart markers) and stray bytes, and
-// stepping over each segment by its length.
-JpegScans jpegScans(std::span<const std::uint8_t> bytes);
+// Encoders write a few tens of scans at most (libjpeg's progressive script:
+// 10 for colour, 18 for CMYK); libjpeg-turbo's own fuzzing stops lossy
+// decodes at 100.
+inline constexpr std::size_t kMostJpegScans = 100;
+// Phones take photos of 200 megapixels (16320 x 12240).
+inline constexpr std::uint64_t kMostJpegPixels = std::uint64_t{1} << 28;
+// The coefficients of a 70-megapixel progressive photo, or a 24-megapixel
+// CMYK one (192 MB): libjpeg allocates them outside any image's limit.
+inline constexpr std::uint64_t kMostJpegCoefficientBytes = std::uint64_t{200} << 20;
+// Block passes: libjpeg's script takes 8 blocks a 64 pixels of a colour
+// photo (6.3 million for 50 megapixels, two thirds of a second here) and
+// 9 million for a 24-megapixel CMYK one. A crafted scan takes a few bytes.
+inline constexpr std::uint64_t kMostJpegScanBlocks = 12'000'000;
 
-// False for a JPEG whose scans are more than the bounds above allow; true
-// for anything else.
-bool jpegScansWithinBounds(std::span<const std::uint8_t> bytes);
+// The bytes of image data a PNG inflates to, filter bytes included, read
+// from its header; 0 for bytes that are not a PNG.
+std::uint64_t pngImageDataBytes(std::span<const std::uint8_t> bytes);
+// libpng inflates and unfilters about 400 MB a second here: a 16-bit
+// 24-megapixel RGBA photo holds 192 MB; 8192 x 8192 RGBA, 268 MB.
+inline constexpr std::uint64_t kMostPngImageDataBytes = std::uint64_t{200} << 20;
+
+// A BMP compressed with run lengths (RLE4, RLE8) may promise a large
+// picture in a few bytes, decoded a byte at a time; such files are small
+// drawings of old systems.
+inline constexpr std::uint64_t kMostRunLengthBmpPixels = std::uint64_t{16} << 20;
+
+// False for a picture whose decoding would cost more than the bounds above
+// allow, or a JPEG that ends before its end of image (cut short); true for
+// anything else, which only decoding can tell.
+bool decodeCostWithinBounds(std::span<const std::uint8_t> bytes);
 
 }  // namespace forms

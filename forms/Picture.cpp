@@ -37,26 +37,9 @@ std::optional<Size> bmpSize(std::span<const std::uint8_t> b) {
 }
 
 std::optional<Size> jpegSize(std::span<const std::uint8_t> b) {
-  if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return std::nullopt;
-  std::size_t i = 2;
-  while (i + 4 <= b.size()) {
-    if (b[i] != 0xFF) return std::nullopt;
-    std::uint8_t marker = b[i + 1];
-    if (marker == 0xFF) {
-      ++i;
-      continue;
-    }
-    std::size_t length = (std::size_t(b[i + 2]) << 8) | b[i + 3];
-    if (isJpegFrameHeader(marker)) {
-      if (i + 9 > b.size()) return std::nullopt;
-      int h = (b[i + 5] << 8) | b[i + 6];
-      int w = (b[i + 7] << 8) | b[i + 8];
-      return Size{w, h};
-    }
-    if (length < 2) return std::nullopt;
-    i += 2 + length;
-  }
-  return std::nullopt;
+  const JpegHeader header = readJpegHeader(b);
+  if (!header.hasFrame()) return std::nullopt;
+  return Size{header.width, header.height};
 }
 
 }  // namespace

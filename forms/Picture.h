@@ -23,6 +23,9 @@ class Picture {
     return data_ ? std::span<const std::uint8_t>(data_->bytes) : std::span<const std::uint8_t>();
   }
   const void* identity() const { return data_.get(); }
+  // Whether another copy of this load than this one exists: a cache that
+  // holds the only copy holds a picture nobody can draw any more.
+  bool heldElsewhere() const { return data_.use_count() > 1; }
 
   // Reads the size from the image header; an unknown or broken image gives
   // an empty picture.

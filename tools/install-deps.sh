@@ -11,7 +11,7 @@ set -euo pipefail
 
 run_packages=(
   cmake ninja-build g++ make pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libpng-dev
   libsdl2-dev libasound2-dev libmpg123-dev
   fonts-quicksand fonts-comic-neue fonts-dejavu-core fonts-liberation
 )

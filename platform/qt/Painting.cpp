@@ -114,11 +114,14 @@ void paintImage(QPainter& p, const forms::Image& image, PictureCache& pictures) 
       const QPixmap& pm = pictures.scaled(image.picture(), device, dpr);
       if (!pm.isNull()) p.drawPixmap(r, pm);
     } else {
-      const QPixmap& pm = pictures.pixmap(image.picture(), dpr);
-      if (!pm.isNull()) {
+      // Only the part the window shows: a picture's own size may be far
+      // larger than the window.
+      const QRect shown = r.intersected(p.window()).translated(-r.topLeft());
+      const PictureCache::Part part = pictures.ownSize(image.picture(), shown, dpr);
+      if (!part.pixmap.isNull()) {
         p.save();
         p.setClipRect(r, Qt::IntersectClip);
-        p.drawPixmap(r.topLeft(), pm);
+        p.drawPixmap(r.topLeft() + part.at, part.pixmap);
         p.restore();
       }
     }

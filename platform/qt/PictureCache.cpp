@@ -1,13 +1,12 @@
 #include "platform/qt/PictureCache.h"
 
-#include <QBuffer>
-#include <QByteArray>
+#include <QGuiApplication>
 #include <QImage>
-#include <QImageReader>
+#include <QScreen>
 #include <QtMath>
 #include <algorithm>
 
-#include "forms/DecodeCost.h"
+#include "platform/qt/PictureDecode.h"
 
 namespace trelvok::qt {
 
@@ -19,23 +18,11 @@ namespace {
 constexpr std::size_t kMaxScaledCopies = 4;
 // Qt looks for "@2x" to "@9x" files.
 constexpr int kMostTimes = 9;
+// Without a screen to ask: a 4K screen's, or a 2560 x 1600 one at twice.
+constexpr QSize kLargestScreen(5120, 3200);
 
 std::int64_t bytesOf(const QPixmap& p) {
   return p.isNull() ? 0 : std::int64_t{p.width()} * p.height() * std::max(1, p.depth() / 8);
-}
-
-QPixmap decode(std::span<const std::uint8_t> bytes) {
-  // Each scan of a JPEG is a pass over the whole picture in a few bytes.
-  if (!forms::jpegScansWithinBounds(bytes)) return {};
-  QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                            static_cast<qsizetype>(bytes.size()));
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
-  // A header may promise any size; nothing larger than this is allocated,
-  // and less for a small file.
-  reader.setAllocationLimit(forms::decodeLimitMb(bytes.size(), PictureCache::kDecodeLimitMb));
-  return QPixmap::fromImage(reader.read());
 }
 
 bool sameBytes(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
@@ -53,6 +40,22 @@ bool PictureCache::decodes(const forms::Picture& picture) {
   return false;
 }
 
+// Screens may come and go: they are asked at each decode.
+QSize PictureCache::largestDrawn() {
+  if (largestDrawn_.isValid()) return largestDrawn_;
+  QSize largest;
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    for (const QScreen* screen : QGuiApplication::screens())
+      largest = largest.expandedTo(screen->geometry().size() * screen->devicePixelRatio());
+  }
+  return largest.isValid() ? largest : kLargestScreen;
+}
+
+QPixmap PictureCache::decode(std::span<const std::uint8_t> bytes, QSize size, QRect clip) {
+  ++decodesDone_;
+  return QPixmap::fromImage(decodePicture(bytes, size, clip));
+}
+
 PictureCache::Entry& PictureCache::entry(const forms::Picture& picture) {
   auto it = std::find_if(entries_.begin(), entries_.end(),
                          [&](const Entry& e) { return e.keep == picture; });
@@ -60,11 +63,12 @@ PictureCache::Entry& PictureCache::entry(const forms::Picture& picture) {
     entries_.splice(entries_.begin(), entries_, it);
     return entries_.front();
   }
-  return insert(picture, decode(picture.bytes()));
+  const QSize own(picture.widthPixels(), picture.heightPixels());
+  return insert(picture, decode(picture.bytes(), own.boundedTo(largestDrawn())));
 }
 
 PictureCache::Entry& PictureCache::insert(const forms::Picture& picture, QPixmap pixmap) {
-  entries_.push_front(Entry{picture, std::move(pixmap), {}, {}, 0, {}, 0});
+  entries_.push_front(Entry{picture, std::move(pixmap), {}, {}, 0, {}, {}, {}, 0});
   Entry& e = entries_.front();
   if (!e.pixmap.isNull()) {
     e.icon.addPixmap(e.pixmap);
@@ -85,7 +89,7 @@ void PictureCache::addRenditions(Entry& e) {
   if (picture == resources_.end()) return;
   for (const forms::ResourceEntry& r : resources_) {
     if (r.type != "RENDITION" || r.id != picture->id) continue;
-    QPixmap rendition = decode(r.bytes);
+    QPixmap rendition = decode(r.bytes, {});
     if (rendition.isNull()) continue;
     e.icon.addPixmap(rendition);
     e.renditionBytes += bytesOf(rendition);
@@ -100,8 +104,8 @@ void PictureCache::recount(Entry& e) {
   // still takes its size. The icon and the multiples share the renditions'
   // data; a copy with another device pixel ratio is a copy of its own and
   // counts among the scaled ones.
-  std::int64_t bytes =
-      static_cast<std::int64_t>(e.keep.bytes().size()) + bytesOf(e.pixmap) + e.renditionBytes;
+  std::int64_t bytes = static_cast<std::int64_t>(e.keep.bytes().size()) + bytesOf(e.pixmap) +
+                       e.renditionBytes + bytesOf(e.part);
   for (const QPixmap& s : e.scaled)
     bytes += bytesOf(s);
   bytes_ += bytes - e.bytes;
@@ -109,11 +113,17 @@ void PictureCache::recount(Entry& e) {
   trim();
 }
 
+// The newest stays, and so does every picture something else holds.
 void PictureCache::trim() {
-  while (bytes_ > kBudgetBytes && entries_.size() > 1) {
-    bytes_ -= entries_.back().bytes;
-    entries_.pop_back();
-  }
+  if (entries_.size() < 2) return;
+  auto it = entries_.end();
+  do {
+    --it;
+    if (bytes_ <= kBudgetBytes) return;
+    if (it->keep.heldElsewhere()) continue;
+    bytes_ -= it->bytes;
+    it = entries_.erase(it);
+  } while (it != std::next(entries_.begin()));
 }
 
 const QPixmap& PictureCache::none() {
@@ -134,12 +144,16 @@ const QPixmap& PictureCache::sourceFor(const Entry& e, qreal screenScale) {
   return e.pixmap;
 }
 
-// Kept, so that no repaint scales again.
-const QPixmap& PictureCache::scaledCopy(Entry& e, const QPixmap& source, QSize size, qreal ratio) {
+const QPixmap* PictureCache::madeCopy(const Entry& e, QSize size, qreal ratio) {
   auto it = std::find_if(e.scaled.begin(), e.scaled.end(), [&](const QPixmap& s) {
     return s.size() == size && s.devicePixelRatio() == ratio;
   });
-  if (it != e.scaled.end()) return *it;
+  return it != e.scaled.end() ? &*it : nullptr;
+}
+
+// Kept, so that no repaint scales again.
+const QPixmap& PictureCache::scaledCopy(Entry& e, const QPixmap& source, QSize size, qreal ratio) {
+  if (const QPixmap* made = madeCopy(e, size, ratio)) return *made;
   if (e.scaled.size() >= kMaxScaledCopies) e.scaled.erase(e.scaled.begin());
   QPixmap copy = source.size() == size
                      ? source
@@ -158,12 +172,38 @@ const QPixmap& PictureCache::pixmap(const forms::Picture& picture, qreal screenS
   return scaledCopy(e, source, e.pixmap.size() * screenScale, screenScale);
 }
 
+PictureCache::Part PictureCache::ownSize(const forms::Picture& picture, QRect visible,
+                                         qreal screenScale) {
+  if (picture.empty()) return {none(), {}};
+  Entry& e = entry(picture);
+  if (e.pixmap.isNull() || e.whole()) return {pixmap(picture, screenScale), {}};
+  const QRect whole(QPoint(), e.ownSize());
+  const QRect wanted = visible.intersected(whole);
+  if (wanted.isEmpty()) return {none(), {}};
+  if (e.part.isNull() || !QRect(e.partAt, e.part.size()).contains(wanted)) {
+    // As large as a screen from the corner shown, so that the window may
+    // grow without another decode.
+    const QRect part =
+        QRect(wanted.topLeft(), wanted.size().expandedTo(largestDrawn())).intersected(whole);
+    e.part = decode(e.keep.bytes(), part.size(), part);
+    e.partAt = part.topLeft();
+    recount(e);
+  }
+  return {e.part, e.partAt};
+}
+
 const QPixmap& PictureCache::scaled(const forms::Picture& picture, QSize size, qreal screenScale) {
   if (picture.empty()) return none();
   Entry& e = entry(picture);
   const QPixmap& source = sourceFor(e, screenScale);
   if (source.isNull() || source.size() == size) return source;
-  return scaledCopy(e, source, size, 1.0);
+  const bool finerThanDecoded =
+      !e.whole() && (size.width() > source.width() || size.height() > source.height());
+  if (!finerThanDecoded || madeCopy(e, size, 1.0)) return scaledCopy(e, source, size, 1.0);
+  // Larger than the screens: decoded again at the size drawn, or the
+  // picture's own when that is smaller.
+  QPixmap finer = decode(e.keep.bytes(), size.boundedTo(e.ownSize()));
+  return scaledCopy(e, finer.isNull() ? source : finer, size, 1.0);
 }
 
 const QIcon& PictureCache::icon(const forms::Picture& picture) {

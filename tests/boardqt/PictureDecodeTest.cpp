@@ -82,7 +82,6 @@ TEST(PictureCacheTest, OnlyAPictureThatDecodesWithinTheBoundIsAPicture) {
       {"header alone, 30000 x 30000", promising(30000, 30000, true)},
       {"header alone, 1000 x 1000", promising(1000, 1000, true)},
       {"20000 x 20000: 1.6 GB to decode", promising(20000, 20000, false)},
-      {"5000 x 4000 from a small file: 80 MB", promising(5000, 4000, false)},
       {"a progressive JPEG of 1000 scans", repeatingItsLastScan(progressiveJpeg(32, 32), 990)},
   };
   const std::int64_t held = cache.bytesHeld();

@@ -42,7 +42,7 @@ Bytes scans(int n) {
   return b;
 }
 
-TEST(DecodeCost, JpegScansCountTheScansTheDecoderMeets) {
+TEST(DecodeCost, AJpegHeaderCountsTheScansTheDecoderMeets) {
   const struct {
     const char* name;
     Bytes bytes;
@@ -69,46 +69,128 @@ TEST(DecodeCost, JpegScansCountTheScansTheDecoderMeets) {
       {"many scans", soi + frame + scans(150) + eoi, 150},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(forms::jpegScans(c.bytes).count, c.scans) << c.name;
+    EXPECT_EQ(forms::readJpegHeader(c.bytes).scans, c.scans) << c.name;
   }
 }
 
-TEST(DecodeCost, AJpegMayHoldAHundredScansOfNoMoreThanTwiceALargePhoto) {
-  EXPECT_EQ(forms::jpegScans(soi + frameOf(6000, 4000) + eoi).framePixels, 24'000'000u);
+// A frame of three components in 4:2:0, as cameras write them, and a scan
+// of some of them.
+Bytes colourFrameOf(int width, int height) {
+  return segment(0xC2, {8, static_cast<std::uint8_t>(height >> 8),
+                        static_cast<std::uint8_t>(height), static_cast<std::uint8_t>(width >> 8),
+                        static_cast<std::uint8_t>(width), 3, 1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1});
+}
+Bytes scanOf(std::initializer_list<std::uint8_t> ids) {
+  Bytes payload{static_cast<std::uint8_t>(ids.size())};
+  for (std::uint8_t id : ids)
+    payload = payload + Bytes{id, 0};
+  return segment(0xDA, payload + Bytes{0, 63, 0}) + entropy;
+}
+// libjpeg's progressive script for colour: two scans of all three
+// components, four of luminance and two of each chrominance.
+Bytes librarysColourScript() {
+  return scanOf({1, 2, 3}) + scanOf({1}) + scanOf({3}) + scanOf({2}) + scanOf({1}) + scanOf({1}) +
+         scanOf({1, 2, 3}) + scanOf({3}) + scanOf({2}) + scanOf({1});
+}
+
+TEST(DecodeCost, AJpegHeaderGivesTheFrameAndTheBlocksItsScansPassOver) {
+  const forms::JpegHeader photo =
+      forms::readJpegHeader(soi + colourFrameOf(8192, 6144) + librarysColourScript() + eoi);
+  EXPECT_EQ(photo.width, 8192);
+  EXPECT_EQ(photo.height, 6144);
+  EXPECT_TRUE(photo.progressive);
+  EXPECT_TRUE(photo.reachesEndOfImage);
+  // 1024 x 768 blocks of luminance, a quarter of that of each chrominance.
+  EXPECT_EQ(photo.blocks(), 786'432u + 2 * 196'608u);
+  EXPECT_EQ(photo.coefficientBytes(), photo.blocks() * 128);
+  EXPECT_EQ(photo.scanBlocks, 8 * 786'432u);
+  // One scan keeps no coefficients.
+  EXPECT_EQ(forms::readJpegHeader(soi + colourFrameOf(8192, 6144) + scanOf({1, 2, 3}) + eoi)
+                .coefficientBytes(),
+            0u);
   // Only the first frame header counts: the decoder fails on a second.
-  EXPECT_EQ(forms::jpegScans(soi + frameOf(30, 20) + frameOf(6000, 4000) + eoi).framePixels, 600u);
-  EXPECT_EQ(forms::jpegScans(soi + segment(0xC2, {8, 0}) + eoi).framePixels, 0u);
+  EXPECT_EQ(forms::readJpegHeader(soi + frameOf(30, 20) + frameOf(6000, 4000) + eoi).width, 30);
+  EXPECT_FALSE(forms::readJpegHeader(soi + segment(0xC2, {8, 0}) + eoi).hasFrame());
+  EXPECT_FALSE(forms::readJpegHeader(soi + frame + scans(2)).reachesEndOfImage);
+}
+
+TEST(DecodeCost, APictureWhoseDecodingWouldCostTooMuchIsRefusedBeforeDecoding) {
   const struct {
     const char* name;
     Bytes bytes;
     bool bounded;
   } cases[] = {
-      {"not a JPEG", scans(500), true},
+      {"not a picture", scans(500), true},
       {"a hundred scans of a small picture", soi + frame + scans(100) + eoi, true},
       {"a hundred and one", soi + frame + scans(101) + eoi, false},
-      {"a 6000 x 4000 photo in 10 scans", soi + frameOf(6000, 4000) + scans(10) + eoi, true},
-      {"in 20", soi + frameOf(6000, 4000) + scans(20) + eoi, true},
-      {"in 21", soi + frameOf(6000, 4000) + scans(21) + eoi, false},
-      {"8192 x 8192 in 7 scans", soi + frameOf(8192, 8192) + scans(7) + eoi, true},
-      {"in 8", soi + frameOf(8192, 8192) + scans(8) + eoi, false},
+      {"a JPEG cut short", soi + frame + scans(3), false},
+      {"a 50-megapixel progressive photo",
+       soi + colourFrameOf(8192, 6144) + librarysColourScript() + eoi, true},
+      {"its script twice",
+       soi + colourFrameOf(8192, 6144) + librarysColourScript() + librarysColourScript() + eoi,
+       false},
+      // Grey 6000 x 4000: 375,000 blocks a scan.
+      {"32 passes over a 6000 x 4000 frame", soi + frameOf(6000, 4000) + scans(32) + eoi, true},
+      {"33", soi + frameOf(6000, 4000) + scans(33) + eoi, false},
+      {"one scan of 16000 x 16000", soi + frameOf(16000, 16000) + scans(1) + eoi, true},
+      {"two: 512 MB of coefficients", soi + frameOf(16000, 16000) + scans(2) + eoi, false},
+      {"one scan of 16384 x 16385", soi + frameOf(16384, 16385) + scans(1) + eoi, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(forms::jpegScansWithinBounds(c.bytes), c.bounded) << c.name;
+    EXPECT_EQ(forms::decodeCostWithinBounds(c.bytes), c.bounded) << c.name;
   }
 }
 
-TEST(DecodeCost, ASmallFileMayDecodeIntoLessMemory) {
-  const std::pair<std::size_t, int> limits[] = {
-      {0, 64},          // any file: a 16-megapixel picture
-      {400'000, 112},   // a 28-megapixel one at most, decoded in a fraction of a second
-      {1u << 20, 192},  // 128 bytes a byte of the file
-      {3u << 19, 256},  // a large photo's file: the whole limit
-      {50u << 20, 256},
+// A PNG's signature and header: width, height, bit depth, colour type and
+// interlace method.
+Bytes pngOf(std::uint32_t width, std::uint32_t height, std::uint8_t depth, std::uint8_t colour,
+            std::uint8_t interlace = 0) {
+  const auto be32 = [](std::uint32_t v) {
+    return Bytes{static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
+                 static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
   };
-  for (const auto& [bytes, mb] : limits) {
-    EXPECT_EQ(forms::decodeLimitMb(bytes, 256), mb) << bytes;
+  return Bytes{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A} + be32(13) + Bytes{'I', 'H', 'D', 'R'} +
+         be32(width) + be32(height) + Bytes{depth, colour, 0, 0, interlace} + be32(0);
+}
+
+TEST(DecodeCost, APngInflatesToItsRowsAndTheirFilterBytes) {
+  const std::pair<Bytes, std::uint64_t> cases[] = {
+      {pngOf(6000, 4000, 8, 2), (18'000u + 1) * 4000},
+      {pngOf(6000, 4000, 16, 6), (48'000u + 1) * 4000},
+      {pngOf(10, 3, 1, 0), (2 + 1) * 3},
+      {pngOf(3, 1, 4, 3), 2 + 1},
+      // Adam7's seven passes over 8 x 8, each row with its filter byte.
+      {pngOf(8, 8, 8, 0, 1), 2 + 2 + 3 + 6 + 10 + 20 + 36},
+      {pngOf(1, 1, 8, 0, 1), 2},
+      {Bytes{0x89, 'P', 'N', 'G'}, 0},
+  };
+  for (const auto& [bytes, inflated] : cases) {
+    EXPECT_EQ(forms::pngImageDataBytes(bytes), inflated);
   }
-  EXPECT_EQ(forms::decodeLimitMb(0, 32), 32);
+  EXPECT_TRUE(forms::decodeCostWithinBounds(pngOf(6000, 4000, 16, 6)));
+  EXPECT_TRUE(forms::decodeCostWithinBounds(pngOf(7680, 4320, 8, 6)));
+  EXPECT_FALSE(forms::decodeCostWithinBounds(pngOf(8192, 8192, 8, 6)));
+}
+
+// A BMP's file header and the start of its information header.
+Bytes bmpOf(std::int32_t width, std::int32_t height, std::uint32_t compression) {
+  const auto le32 = [](std::uint32_t v) {
+    return Bytes{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+                 static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
+  };
+  return Bytes{'B', 'M'} + le32(0) + le32(0) + le32(1078) + le32(40) +
+         le32(static_cast<std::uint32_t>(width)) + le32(static_cast<std::uint32_t>(height)) +
+         Bytes{1, 0, 8, 0} + le32(compression);
+}
+
+TEST(DecodeCost, ARunLengthBmpMayHoldSixteenMegapixels) {
+  constexpr std::uint32_t kNone = 0, kRle8 = 1, kRle4 = 2;
+  EXPECT_TRUE(forms::decodeCostWithinBounds(bmpOf(4096, 4096, kRle8)));
+  EXPECT_TRUE(forms::decodeCostWithinBounds(bmpOf(4096, -4096, kRle4)));
+  EXPECT_FALSE(forms::decodeCostWithinBounds(bmpOf(8192, 8192, kRle8)));
+  EXPECT_FALSE(forms::decodeCostWithinBounds(bmpOf(4097, -4096, kRle4)));
+  // Its file holds every pixel.
+  EXPECT_TRUE(forms::decodeCostWithinBounds(bmpOf(8192, 8192, kNone)));
 }
 
 }  // namespace
