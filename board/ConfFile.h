@@ -18,8 +18,7 @@ namespace trelvok {
 
 // The configuration file: sixteen lines of Windows-1252 text, each ended by
 // CR LF, whose meaning is their position alone.
-constexpr std::size_t kConfLineCount = conf_line::Count;
-using ConfLines = std::array<forms::Text, kConfLineCount>;
+using ConfLines = std::array<forms::Text, conf_line::Count>;
 
 // The bytes of the file for these lines (sixteen, or as many as a raw edit
 // holds): each line, the last included, followed by CR LF.

@@ -33,7 +33,7 @@ void ConfSave(Game& game) {
   }
 
   ConfLines lines;
-  for (std::size_t i = 0; i < kConfLineCount; ++i)
+  for (std::size_t i = 0; i < conf_line::Count; ++i)
     lines[i] = v.ConfLinea[i].text();
   // These three are never held as raw lines.
   lines[conf_line::FondoJuego] = v.FondoJuego.text();

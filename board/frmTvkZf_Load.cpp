@@ -65,7 +65,7 @@ void frmTvkZf::LeerConfiguracion(bool& sinArchivo) {
     throw forms::Failure("Input past end of file (configuration)");
   }
   std::vector<Text> items;
-  for (int i = 0; i < static_cast<int>(kConfLineCount); ++i)
+  for (int i = 0; i < static_cast<int>(conf_line::Count); ++i)
     items.push_back(List1.list(i));
   distributeConfLines(v, items);
   ConfLoad();

@@ -49,8 +49,8 @@ constexpr std::array<int, 11> kCheckTops = {0,    600, 1200, 600,  1200, 1800,
 const char* const kPages[] = {"PERSONAL", "VISUAL", "FUNCIONAL", "LIBRE"};
 
 // The name the raw page shows for each line.
-constexpr std::array<const char*, kConfLineCount> kLineNames = [] {
-  std::array<const char*, kConfLineCount> names{};
+constexpr std::array<const char*, conf_line::Count> kLineNames = [] {
+  std::array<const char*, conf_line::Count> names{};
   names[conf_line::FondoJuego] = "Fondo del juego";
   names[conf_line::CarpetaFondo] = "Carpeta del fondo";
   names[conf_line::EstiloDiseno] = "Estilo de diseño";

@@ -8,7 +8,13 @@
 
 #include "forms/FileDescriptor.h"
 
+#ifdef TRELVOK_ORDINARY_FILE_SEAM
+#include "forms/OrdinaryFileSeam.h"
+#endif
+
 namespace forms {
+
+#ifdef TRELVOK_ORDINARY_FILE_SEAM
 namespace {
 
 std::function<void(const std::filesystem::path&)>& betweenCheckAndOpen() {
@@ -16,15 +22,20 @@ std::function<void(const std::filesystem::path&)>& betweenCheckAndOpen() {
   return hook;
 }
 
-bool ordinaryWithin(const struct stat& st, std::uintmax_t largest) {
-  return S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) <= largest;
-}
-
 }  // namespace
 
 void setBetweenCheckAndOpen(std::function<void(const std::filesystem::path&)> hook) {
   betweenCheckAndOpen() = std::move(hook);
 }
+#endif
+
+namespace {
+
+bool ordinaryWithin(const struct stat& st, std::uintmax_t largest) {
+  return S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) <= largest;
+}
+
+}  // namespace
 
 OrdinaryFileRead readOrdinaryFile(const std::filesystem::path& file, std::uintmax_t largest) {
   OrdinaryFileRead result;
@@ -42,7 +53,9 @@ OrdinaryFileRead readOrdinaryFile(const std::filesystem::path& file, std::uintma
   }
   result.outcome = OrdinaryFileRead::Outcome::Unreadable;
   if (!ordinaryWithin(st, largest)) return result;
-  if (betweenCheckAndOpen()) betweenCheckAndOpen()(file);
+#ifdef TRELVOK_ORDINARY_FILE_SEAM
+  if (const auto& hook = betweenCheckAndOpen()) hook(file);
+#endif
   FileDescriptor fd(openRetrying(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY));
   if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !ordinaryWithin(st, largest)) return result;
 

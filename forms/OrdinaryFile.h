@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -32,9 +31,5 @@ struct OrdinaryFileRead {
 // again, so a pipe or a device swapped in meanwhile is not read either; a
 // file that grows is read no further than one byte past the bound.
 OrdinaryFileRead readOrdinaryFile(const std::filesystem::path& file, std::uintmax_t largest);
-
-// Tests only: called with the path after its check and before its open, to
-// change what lies there at that moment. An empty function removes it.
-void setBetweenCheckAndOpen(std::function<void(const std::filesystem::path&)> hook);
 
 }  // namespace forms

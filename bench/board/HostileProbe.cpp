@@ -109,7 +109,7 @@ int kills() {
     ::waitpid(child, nullptr, 0);
     // The next process's first save removes what this one left.
     leftAfterKills += countTemporaries(dir) > 0;
-    whole += trelvok::readConfFile(file).lines.size() == trelvok::kConfLineCount;
+    whole += trelvok::readConfFile(file).lines.size() == trelvok::conf_line::Count;
   }
   std::printf("kills=30 file_whole_after_kill=%d kills_leaving_a_temporary=%d\n", whole,
               leftAfterKills);

@@ -139,11 +139,11 @@ void Renderer::programEnded() {
   if (ended_) ended_();
 }
 
-// The program can end while a message box, the About box or a pop-up menu
-// is open (a signal came): each closes, so that the loop it runs returns and
-// the handler that opened it unwinds.
+// The program can end while a message box or the About box is open (a
+// signal came): each closes, so that the loop it runs returns and the handler
+// that opened it unwinds. The pop-up menus closed already: every one belongs
+// to a window, which closed it as the end unloaded the window.
 void Renderer::closeModalLoops() {
-  closePopups();
   while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
     dialog->reject();
     if (QApplication::activeModalWidget() == dialog) break;

@@ -1,6 +1,6 @@
 // The program ends on SIGINT, SIGTERM and SIGHUP as its "Salir" does, also
 // after a sound has played (the audio library must not have taken the
-// signals) and while a modal question is open. The program runs in a child
+// signals) and while a modal question or a pop-up menu is open. The program runs in a child
 // process, driven with real Qt events on the offscreen platform; the test
 // sends the signal from outside and watches the child end.
 #include <poll.h>
@@ -22,7 +22,7 @@ namespace {
 using namespace program_driver;
 using namespace std::chrono_literals;
 
-enum class Moment { AfterASound, UnderTheCloseQuestion, UnderTheAboutBox };
+enum class Moment { AfterASound, UnderTheCloseQuestion, UnderTheAboutBox, UnderThePopUpMenu };
 
 struct SignalCase {
   int signal;
@@ -37,6 +37,8 @@ const char* momentName(Moment m) {
       return "UnderTheCloseQuestion";
     case Moment::UnderTheAboutBox:
       return "UnderTheAboutBox";
+    case Moment::UnderThePopUpMenu:
+      return "UnderThePopUpMenu";
   }
   return "";
 }
@@ -85,17 +87,21 @@ int runProgram(const std::filesystem::path& configFile, Moment moment, int ready
   if (moment == Moment::AfterASound) {
     if (!tellParent()) return 13;
   } else {
-    // The parent hears once the modal box is open: the close box's question,
-    // or the About box of the help menu.
+    // The parent hears once the modal box or the menu is open: the close
+    // box's question, the About box of the help menu, or the board's pop-up
+    // menu.
     QObject::connect(&watch, &QTimer::timeout, [&] {
-      if (QApplication::activeModalWidget() && tellParent()) watch.stop();
+      const bool open = QApplication::activeModalWidget() || QApplication::activePopupWidget();
+      if (open && tellParent()) watch.stop();
     });
     watch.start(20);
     if (moment == Moment::UnderTheCloseQuestion) {
       QTimer::singleShot(0, [&] { windowOf(program, board)->close(); });
-    } else {
+    } else if (moment == Moment::UnderTheAboutBox) {
       QTimer::singleShot(
           0, [&] { program.app.dispatch([&] { board.menuClick(board.mnuHelpAbout); }); });
+    } else {
+      QTimer::singleShot(0, [&] { program.app.dispatch([&] { board.popupMenu(board.mnuPop); }); });
     }
   }
   int code = program.exec();
@@ -167,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(Signals, QuitSignal,
                                          SignalCase{SIGTERM, Moment::AfterASound},
                                          SignalCase{SIGHUP, Moment::AfterASound},
                                          SignalCase{SIGTERM, Moment::UnderTheCloseQuestion},
-                                         SignalCase{SIGTERM, Moment::UnderTheAboutBox}),
+                                         SignalCase{SIGTERM, Moment::UnderTheAboutBox},
+                                         SignalCase{SIGTERM, Moment::UnderThePopUpMenu}),
                          signalCaseName);
 
 }  // namespace

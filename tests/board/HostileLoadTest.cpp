@@ -68,7 +68,7 @@ TEST_P(HostileLoadTest, TheLoadReturnsRedAndTheNextSaveWritesOnlyAnOrdinaryFile)
       EXPECT_TRUE(std::filesystem::is_regular_file(game.configFile));
       trelvok::ConfRead read = trelvok::readConfFile(game.configFile);
       if (read.outcome == trelvok::ConfRead::Outcome::Read) {
-        EXPECT_EQ(read.lines.size(), trelvok::kConfLineCount);
+        EXPECT_EQ(read.lines.size(), trelvok::conf_line::Count);
       }
     } else {
       // A pipe, a device, a folder: left as they are, and the save says so.
@@ -119,7 +119,7 @@ TEST_F(LoadTest, ASaveNeverWritesALineEndInsideALine) {
   game.v.Animacion = true;
   driver.run([&] { trelvok::basExecute::ConfSave(game); });
   const auto lines = trelvok::readConfFile(game.configFile).lines;
-  ASSERT_EQ(lines.size(), trelvok::kConfLineCount);
+  ASSERT_EQ(lines.size(), trelvok::conf_line::Count);
   EXPECT_EQ(lines[1].bytes(), "/fotos\nnuevas");
   EXPECT_EQ(lines[9], forms::Text("1"));
   EXPECT_EQ(lines[14], forms::Text("ANA"));

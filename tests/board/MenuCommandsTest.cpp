@@ -15,7 +15,7 @@ namespace {
 struct BoardMenus : BoardTest {
   void SetUp() override {
     trelvok::ConfLines lines;
-    for (std::size_t i = 2; i < trelvok::kConfLineCount; ++i)
+    for (std::size_t i = 2; i < trelvok::conf_line::Count; ++i)
       lines[i] = "0";
     lines[11] = "1";
     ASSERT_TRUE(trelvok::writeConfLines(game.configFile, lines));

@@ -17,7 +17,7 @@ constexpr forms::Color kWhite = rgb(255, 255, 255), kDanger = rgb(192, 0, 0);
 struct Points : BoardTest {
   void openPointsBoard(bool survival = false, bool points = true) {
     trelvok::ConfLines lines;
-    for (std::size_t i = 2; i < trelvok::kConfLineCount; ++i)
+    for (std::size_t i = 2; i < trelvok::conf_line::Count; ++i)
       lines[i] = "0";
     lines[11] = points ? "1" : "0";
     lines[12] = survival ? "1" : "0";

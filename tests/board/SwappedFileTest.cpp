@@ -14,7 +14,7 @@
 #include "board/ConfFile.h"
 #include "board/UserFolders.h"
 #include "forms/Failure.h"
-#include "forms/OrdinaryFile.h"
+#include "forms/OrdinaryFileSeam.h"
 #include "forms/Picture.h"
 #include "tests/support/Environment.h"
 
