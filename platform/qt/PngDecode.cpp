@@ -85,7 +85,7 @@ bool readHeader(png_structp png, png_infop info, Header& header) {
   header.interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
   header.alpha = (colourType & PNG_COLOR_MASK_ALPHA) || png_get_valid(png, info, PNG_INFO_tRNS);
   png_set_expand(png);
-  png_set_strip_16(png);
+  png_set_scale_16(png);
   png_set_gray_to_rgb(png);
   if constexpr (std::endian::native == std::endian::little) {
     png_set_bgr(png);

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QImage>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,6 +22,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "resources/Resources.h"
 #include "tests/support/FreshTempFolder.h"
+#include "tests/support/PngFile.h"
 #include "tests/support/ProgressiveJpeg.h"
 
 namespace {
@@ -34,6 +36,14 @@ std::vector<std::uint8_t> jpeg(int width, int height) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "JPEG", 80);
+  return {bytes.begin(), bytes.end()};
+}
+
+std::vector<std::uint8_t> encoded(const QImage& image, const char* format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format, format == std::string("JPEG") ? 95 : -1);
   return {bytes.begin(), bytes.end()};
 }
 
@@ -59,6 +69,19 @@ std::vector<std::uint8_t> promising(int width, int height, bool cutAfterHeader) 
   b[sof + 7] = static_cast<std::uint8_t>(width >> 8), b[sof + 8] = width & 0xFF;
   if (cutAfterHeader) b.resize(sof + 2 + ((b[sof + 2] << 8) | b[sof + 3]));
   return b;
+}
+
+// A small PNG whose text chunks inflate to 280 MB.
+std::vector<std::uint8_t> textBomb() {
+  png_file::Image image;
+  image.width = 64, image.height = 64;
+  image.samples = [](int x, int y) -> std::array<std::uint16_t, 4> {
+    return {static_cast<std::uint16_t>(x * 4), static_cast<std::uint16_t>(y * 4), 90, 0};
+  };
+  const png_file::Bytes text = png_file::compressedChunk("zTXt", 7'900'000);
+  for (int i = 0; i < 36; ++i)
+    image.before.insert(image.before.end(), text.begin(), text.end());
+  return png_file::file(image);
 }
 
 forms::Picture picture(std::vector<std::uint8_t> bytes) {
@@ -93,8 +116,8 @@ TEST(PictureCacheTest, OnlyAPictureThatDecodesWithinTheBoundIsAPicture) {
   }
 }
 
-TEST(PictureCacheTest, DecodedPicturesAreBoundedByTheirBytes) {
-  PictureCache cache;
+TEST(PictureCacheTest, PicturesNothingHoldsAreBoundedByTheirBytes) {
+  PictureCache cache({}, QSize(3000, 2000));
   const std::vector<std::uint8_t> photo = jpeg(3000, 2000);  // 24 MB decoded
   forms::Picture newest;
   for (int load = 0; load < 12; ++load) {
@@ -104,6 +127,73 @@ TEST(PictureCacheTest, DecodedPicturesAreBoundedByTheirBytes) {
   }
   EXPECT_GE(cache.bytesHeld(), std::int64_t{3000} * 2000 * 4);  // the newest stays
   EXPECT_FALSE(cache.pixmap(newest).isNull());
+}
+
+// Flat pictures of many megapixels in a few kilobytes: wallpapers.
+TEST(PictureCacheTest, ALargePictureIsDecodedNoLargerThanTheScreens) {
+  QImage flat(7680, 4320, QImage::Format_RGB32);
+  flat.fill(QColor(40, 90, 160));
+  const std::pair<const char*, forms::Picture> large[] = {
+      {"7680 x 4320 PNG", picture(encoded(flat, "PNG"))},
+      {"6000 x 4000 progressive JPEG", picture(progressiveJpeg(flat.copy(0, 0, 6000, 4000)))},
+  };
+  for (const auto& [name, p] : large) {
+    PictureCache cache({}, QSize(1280, 1024));
+    ASSERT_TRUE(cache.decodes(p)) << name;
+    EXPECT_EQ(cache.pixmap(p).size(), QSize(1280, 1024)) << name;
+    const QRgb middle = cache.pixmap(p).toImage().pixel(640, 512);  // JPEG may be a step off
+    EXPECT_LE(
+        std::abs(qRed(middle) - 40) + std::abs(qGreen(middle) - 90) + std::abs(qBlue(middle) - 160),
+        3)
+        << name;
+    EXPECT_LE(cache.bytesHeld(), std::int64_t(p.bytes().size()) + 1280 * 1024 * 4) << name;
+  }
+}
+
+// A photo larger than all the cache keeps of pictures nothing holds is
+// still decoded once: a repaint of anything else never decodes it again.
+TEST(PictureCacheTest, APictureIsDecodedOncePerLoad) {
+  PictureCache cache({}, QSize(1280, 1024));
+  const forms::Picture photo = picture(jpeg(8000, 6000));  // 192 MB at its own size
+  const forms::Picture icon = picture(jpeg(24, 24));
+  ASSERT_TRUE(cache.decodes(photo));
+  ASSERT_TRUE(cache.decodes(icon));
+  EXPECT_EQ(cache.decodesDone(), 2);
+  for (int repaint = 0; repaint < 3; ++repaint) {
+    EXPECT_EQ(cache.scaled(photo, QSize(600, 380)).size(), QSize(600, 380));
+    EXPECT_FALSE(cache.scaled(icon, QSize(17, 17)).isNull());
+    EXPECT_EQ(cache.scaled(photo, QSize(593, 257)).size(), QSize(593, 257));
+    EXPECT_FALSE(cache.pixmap(icon).isNull());
+  }
+  EXPECT_EQ(cache.decodesDone(), 2);
+}
+
+// At its own size a picture larger than the screens is drawn from a part
+// of its own pixels, as large as a screen, from the corner shown.
+TEST(PictureCacheTest, AtItsOwnSizeALargePictureShowsItsOwnPixels) {
+  PictureCache cache({}, QSize(640, 480));
+  QImage photo(3000, 2000, QImage::Format_RGB32);
+  for (int y = 0; y < photo.height(); ++y) {
+    for (int x = 0; x < photo.width(); ++x)
+      photo.setPixel(x, y, qRgb(x * 7 & 255, y * 3 & 255, (x ^ y) & 255));
+  }
+  for (const char* format : {"JPEG", "PNG"}) {
+    SCOPED_TRACE(format);
+    const std::vector<std::uint8_t> bytes = encoded(photo, format);
+    const forms::Picture p = picture(bytes);
+    ASSERT_TRUE(cache.decodes(p));
+    const QImage reference = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()))
+                                 .convertToFormat(QImage::Format_RGB32);
+    const std::int64_t decodes = cache.decodesDone();
+    const PictureCache::Part part = cache.ownSize(p, QRect(2600, 50, 600, 200));
+    EXPECT_EQ(part.at, QPoint(2600, 50));
+    EXPECT_EQ(part.pixmap.toImage().convertToFormat(QImage::Format_RGB32),
+              reference.copy(2600, 50, 400, 480));
+    // The window grows, the part stays.
+    EXPECT_EQ(cache.ownSize(p, QRect(2600, 50, 400, 300)).pixmap.cacheKey(),
+              part.pixmap.cacheKey());
+    EXPECT_EQ(cache.decodesDone(), decodes + 1);
+  }
 }
 
 // The board and the design window's preview draw one picture at two sizes:
@@ -132,6 +222,7 @@ struct PictureGame : QtGameTest {
     writeFile(folder / "real.jpg", jpeg(320, 200));
     writeFile(folder / "fake.jpg", promising(30000, 30000, true));
     writeFile(folder / "scans.jpg", repeatingItsLastScan(progressiveJpeg(32, 32), 990));
+    writeFile(folder / "texts.png", textBomb());
     game.v.ModoAmigos = false;
     game.v.NumJugadores = 1;
     game.v.TotalJugadores = 1;
@@ -156,6 +247,13 @@ TEST_F(PictureGame, ThePictureStepIsDoneOnlyWhenThePictureDecodes) {
   EXPECT_EQ(board.lblStatus.backColor(), forms::rgb(255, 255, 255));
   EXPECT_EQ(board.lblStatus.toolTip(), "La personalización se cargó sin imágen. ");
   EXPECT_TRUE(board.imgFondo.picture().empty());
+}
+
+// Its text chunks inflate to 280 MB, which the game never reads.
+TEST_F(PictureGame, APictureWithHugeTextChunksLoads) {
+  loadWithPicture("texts.png");
+  EXPECT_EQ(board.lblStatus.backColor(), forms::rgb(0, 0, 255));
+  EXPECT_FALSE(board.imgFondo.picture().empty());
 }
 
 // A saved background that would hold back every start is not decoded.
