@@ -23,7 +23,7 @@ package_packages=(dpkg-dev file)
 # clang and libclang-rt-dev are Debian's default release of clang and its
 # sanitizer and fuzzer run time, so no compiler release is named here.
 test_packages=(
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libjpeg-dev
   xvfb xauth openbox xdotool x11-utils
   clang libclang-rt-dev clang-format
   desktop-file-utils appstream lintian
