@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
-#include <string>
 
 #include "board/Game.h"
 #include "forms/headless/Driver.h"
 #include "resources/Resources.h"
+#include "tests/support/FreshTempFolder.h"
 
 // A whole game without a display: the headless driver with the program's
 // embedded resources, and a configuration file in a fresh temporary folder
@@ -17,7 +16,7 @@
 class GameTest : public testing::Test {
  protected:
   GameTest()
-      : configDir_(makeTempDir()),
+      : configDir_(freshTempFolder("trelvok-test")),
         driver(trelvokResources()),
         game(driver.app(), configDir_ / "trelvok" / "Trelvok4.txt") {}
   ~GameTest() override {
@@ -30,13 +29,6 @@ class GameTest : public testing::Test {
   const std::filesystem::path& configDir() const { return configDir_; }
 
  private:
-  static std::filesystem::path makeTempDir() {
-    std::random_device rd;
-    auto dir = std::filesystem::temp_directory_path() /
-               ("trelvok-test-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(dir);
-    return dir;
-  }
   std::filesystem::path configDir_;
 
  protected:
