@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "board/Game.h"
 #include "forms/headless/Driver.h"
@@ -15,8 +16,10 @@
 // that is removed afterwards. Tests never touch the real configuration.
 class GameTest : public testing::Test {
  protected:
-  GameTest()
-      : configDir_(freshTempFolder("trelvok-test")),
+  GameTest() : GameTest(freshTempFolder("trelvok-test")) {}
+  // Over a fresh folder of the test's choosing, which it removes at the end.
+  explicit GameTest(std::filesystem::path configDir)
+      : configDir_(std::move(configDir)),
         driver(trelvokResources()),
         game(driver.app(), configDir_ / "trelvok" / "Trelvok4.txt") {}
   ~GameTest() override {
