@@ -58,7 +58,7 @@ std::string caseName(const testing::TestParamInfo<HostileFile>& info) {
 TEST_P(HostileLoadTest, TheLoadReturnsRedAndTheNextSaveWritesOnlyAnOrdinaryFile) {
   overTheRowsFile([&] {
     const std::string before = describePlace(game.configFile);
-    loadReturns([&] { loadBoard(); });
+    loadReturns([&] { loadBoard(); }, configDir());
     EXPECT_EQ(board.lblStatus.backColor(), kRed);
     EXPECT_EQ(board.lblStatus.toolTip(), " La personalización se cargó incorrectamente. ");
     // Something is there, so this is no first start: no defaults are saved.
