@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "board/frmTvkZf.h"
 #include "forms/headless/Driver.h"
 #include "resources/Resources.h"
+#include "tests/support/FreshTempFolder.h"
 
 namespace {
 
@@ -20,9 +20,7 @@ const char* const kPhrase = "EL VELOZ MURCIELAGO HINDU COMIA FELIZ CARD";
 
 // A saved configuration with every setting off, in a folder of its own.
 std::filesystem::path emptyConfigFile() {
-  auto dir = std::filesystem::temp_directory_path() /
-             ("trelvok-bench-" + std::to_string(std::random_device{}()));
-  std::filesystem::create_directories(dir);
+  const std::filesystem::path dir = freshTempFolder("trelvok-bench");
   std::ofstream(dir / "Trelvok4.txt", std::ios::binary) << "";
   return dir / "Trelvok4.txt";
 }

@@ -23,17 +23,11 @@
 #include "board/frmTvkZf.h"
 #include "forms/headless/Driver.h"
 #include "resources/Resources.h"
+#include "tests/support/FreshTempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path freshFolder() {
-  auto dir =
-      fs::temp_directory_path() / ("trelvok-hostile-" + std::to_string(std::random_device{}()));
-  fs::create_directories(dir);
-  return dir;
-}
 
 struct Loaded {
   double ms;
@@ -68,7 +62,7 @@ int load() {
       std::printf("%-18s %10s\n", c.name, "(root)");
       continue;
     }
-    fs::path dir = freshFolder();
+    fs::path dir = freshTempFolder("trelvok-hostile");
     c.make(dir / "Trelvok4.txt");
     loadMs(dir / "Trelvok4.txt");  // warm
     Loaded worst{0, {}};
@@ -90,7 +84,7 @@ int countTemporaries(const fs::path& dir) {
 }
 
 int kills() {
-  const fs::path dir = freshFolder();
+  const fs::path dir = freshTempFolder("trelvok-hostile");
   const fs::path file = dir / "Trelvok4.txt";
   trelvok::ConfLines lines;
   for (std::size_t i = 0; i < lines.size(); ++i)

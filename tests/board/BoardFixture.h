@@ -12,6 +12,8 @@
 // starts them.
 class BoardTest : public GameTest {
  protected:
+  using GameTest::GameTest;
+
   trelvok::frmTvkZf& board = game.form<trelvok::frmTvkZf>();
 
   // The start menu's choice: one player alone, or friends taking turns.

@@ -65,12 +65,16 @@ inline std::string describePlace(const std::filesystem::path& p) {
 }
 
 // A load that blocks fails the test instead of hanging it: the load runs on
-// a thread of its own while this one waits.
-inline void loadReturns(const std::function<void()>& load) {
+// a thread of its own while this one waits. The thread is stuck inside the
+// load, so the process ends here, with no destructor to remove the test's
+// `folder`: it is removed first.
+inline void loadReturns(const std::function<void()>& load, const std::filesystem::path& folder) {
   auto running = std::async(std::launch::async, load);
   if (running.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
     ADD_FAILURE() << "the load did not return";
-    std::_Exit(1);  // the thread is stuck inside the load
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    std::_Exit(1);
   }
   running.get();
 }

@@ -22,11 +22,17 @@ constexpr forms::Color kRed = rgb(255, 0, 0), kBlue = rgb(0, 0, 255);
 
 class HostileLoadTest : public LoadTest, public testing::WithParamInterface<HostileFile> {
  protected:
+  // Permission bits do not bind root: as root, a row that needs them runs
+  // as nobody in a child process, over a folder nobody can reach.
+  static bool runsAsNobody() { return GetParam().needsPermissions && ::geteuid() == 0; }
+
+  HostileLoadTest()
+      : LoadTest(runsAsNobody() ? freshFolderNobodyCanReach("trelvok-test")
+                                : freshTempFolder("trelvok-test")) {}
+
   void SetUp() override { std::filesystem::create_directories(game.configFile.parent_path()); }
 
   // Makes the row's thing in the file's place and runs `test` over it.
-  // Permission bits do not bind root: as root, a row that needs them runs
-  // as nobody in a child process.
   void overTheRowsFile(const std::function<void()>& test) {
     auto makeAndTest = [&] {
       GetParam().make(game.configFile);
@@ -35,7 +41,7 @@ class HostileLoadTest : public LoadTest, public testing::WithParamInterface<Host
       }
       test();
     };
-    if (GetParam().needsPermissions && ::geteuid() == 0) {
+    if (runsAsNobody()) {
       runAsNobody(configDir(), makeAndTest);
     } else {
       makeAndTest();
@@ -52,7 +58,7 @@ std::string caseName(const testing::TestParamInfo<HostileFile>& info) {
 TEST_P(HostileLoadTest, TheLoadReturnsRedAndTheNextSaveWritesOnlyAnOrdinaryFile) {
   overTheRowsFile([&] {
     const std::string before = describePlace(game.configFile);
-    loadReturns([&] { loadBoard(); });
+    loadReturns([&] { loadBoard(); }, configDir());
     EXPECT_EQ(board.lblStatus.backColor(), kRed);
     EXPECT_EQ(board.lblStatus.toolTip(), " La personalización se cargó incorrectamente. ");
     // Something is there, so this is no first start: no defaults are saved.

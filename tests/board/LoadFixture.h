@@ -14,6 +14,8 @@
 // A board opened over a configuration file written by the test.
 class LoadTest : public BoardTest {
  protected:
+  using BoardTest::BoardTest;
+
   // The sixteen lines of a first save, with some of them replaced.
   static std::string confWith(std::initializer_list<std::pair<int, std::string>> changed) {
     std::vector<std::string> lines = {"",  "",  "", "0", "0", "0", "0", "0",

@@ -113,12 +113,12 @@ TEST_F(SwappedFileTest, ASwapBetweenCheckAndOpenNeitherBlocksNorReadsPastTheBoun
       SCOPED_TRACE(std::string(reader.name) + " swapped for " + swap.name);
       put(reader.file, reader.good);
       bool failed = true;
-      loadReturns([&] { failed = reader.failed(); });
+      loadReturns([&] { failed = reader.failed(); }, configDir());
       ASSERT_FALSE(failed) << "the file as checked reads";
 
       SwapBeforeOpen swapped(reader.file,
                              [&](const fs::path& file) { swap.make(file, reader.largest); });
-      loadReturns([&] { failed = reader.failed(); });
+      loadReturns([&] { failed = reader.failed(); }, configDir());
       EXPECT_EQ(swapped.swaps, 1);
       EXPECT_TRUE(failed);
     }

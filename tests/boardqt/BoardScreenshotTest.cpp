@@ -27,10 +27,13 @@ struct BoardScreenshot : BoardQt {
   }
 };
 
-// Keeps a failed test's picture to look at, in a folder of its own that
-// stays after the run; returns where it went.
+// Keeps a failed test's picture to look at, in a folder of its own in the
+// build tree (TRELVOK_KEPT_DIR), which stays after the run; returns where it
+// went.
 std::string keepToLookAt(const QImage& shot, const std::string& name) {
-  const std::filesystem::path file = freshTempFolder("trelvok-shot") / name;
+  std::error_code ec;
+  std::filesystem::create_directories(TRELVOK_KEPT_DIR, ec);
+  const std::filesystem::path file = freshFolderIn(TRELVOK_KEPT_DIR, "board-shot") / name;
   return shot.save(QString::fromStdString(file.string())) ? file.string() : "nowhere: not saved";
 }
 

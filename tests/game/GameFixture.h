@@ -4,20 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
-#include <string>
+#include <utility>
 
 #include "board/Game.h"
 #include "forms/headless/Driver.h"
 #include "resources/Resources.h"
+#include "tests/support/FreshTempFolder.h"
 
 // A whole game without a display: the headless driver with the program's
 // embedded resources, and a configuration file in a fresh temporary folder
 // that is removed afterwards. Tests never touch the real configuration.
 class GameTest : public testing::Test {
  protected:
-  GameTest()
-      : configDir_(makeTempDir()),
+  GameTest() : GameTest(freshTempFolder("trelvok-test")) {}
+  // Over a fresh folder of the test's choosing, which it removes at the end.
+  explicit GameTest(std::filesystem::path configDir)
+      : configDir_(std::move(configDir)),
         driver(trelvokResources()),
         game(driver.app(), configDir_ / "trelvok" / "Trelvok4.txt") {}
   ~GameTest() override {
@@ -30,13 +32,6 @@ class GameTest : public testing::Test {
   const std::filesystem::path& configDir() const { return configDir_; }
 
  private:
-  static std::filesystem::path makeTempDir() {
-    std::random_device rd;
-    auto dir = std::filesystem::temp_directory_path() /
-               ("trelvok-test-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(dir);
-    return dir;
-  }
   std::filesystem::path configDir_;
 
  protected:

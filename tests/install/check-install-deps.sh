@@ -9,9 +9,21 @@
 set -euo pipefail
 script=$1
 
-work=$(mktemp -d)
+# As root the script runs as nobody, from a copy in a folder nobody can
+# reach whatever the checkout's folder and the umask: under the temporary
+# folder where nobody may pass through to it, else under /tmp.
+as_user=()
+parent=${TMPDIR:-/tmp}
+if [ "$(id -u)" -eq 0 ]; then
+  as_user=("$(command -v setpriv)" --reuid=nobody --regid=nogroup --clear-groups)
+  "${as_user[@]}" test -x "$parent" || parent=/tmp
+fi
+work=$(mktemp -d -p "$parent")
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
+install -m 755 "$script" "$work/install-deps.sh"
+script=$work/install-deps.sh
+cd "$work" # where the script starts, and nobody may be
 failures=0
 fail() {
   echo "FAIL: $*"
@@ -20,7 +32,7 @@ fail() {
 
 # The tools the script may use: the real ones it needs, and fakes.
 fakes=$work/bin
-mkdir "$fakes"
+mkdir -m 755 "$fakes"
 for tool in bash env grep id; do
   ln -s "$(command -v "$tool")" "$fakes/$tool"
 done
@@ -33,10 +45,6 @@ fake dpkg-query 'for p in $MISSING; do [ "$p" = "$3" ] && exit 1; done; printf "
 fake apt-get '[ "$DEBIAN_FRONTEND" = noninteractive ] || echo "apt-get may ask"; echo "ran apt-get $*"'
 
 # Runs the script with no terminal, as nobody when the test runs as root.
-as_user=()
-if [ "$(id -u)" -eq 0 ]; then
-  as_user=("$(command -v setpriv)" --reuid=nobody --regid=nogroup --clear-groups)
-fi
 run() { # run <missing packages>; sets output and status
   output=$("${as_user[@]}" setsid -w env -i PATH="$fakes" MISSING="$1" \
     "$script" run 2>&1) && status=0 || status=$?

@@ -9,9 +9,10 @@ shift
 case $program in */*) program=$(realpath "$program") ;; esac
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/home" "$work/cwd" "$work/tmp"
-# The unreadable-file tests, run as root, hand their folder to nobody, who
-# must be able to reach it.
+mkdir "$work/home" "$work/cwd"
+# The unreadable-file tests, run as root, hand a folder to nobody: made
+# here, in sight, where the folders above let nobody through (else in /tmp).
+mkdir -m 755 "$work/tmp"
 chmod 755 "$work"
 
 for name in $(compgen -e); do
