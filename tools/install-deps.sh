@@ -50,7 +50,9 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-install_line="apt-get install --no-install-recommends ${missing[*]}"
+# The line root runs: a machine whose package lists were never fetched knows
+# none of the packages until apt-get update.
+install_line="apt-get update && apt-get install --no-install-recommends ${missing[*]}"
 # Says what is missing and how root installs it, then stops.
 cannot_install() {
   echo "$0: these Debian packages are missing: ${missing[*]}" >&2

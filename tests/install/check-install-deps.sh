@@ -42,7 +42,7 @@ run() { # run <missing packages>; sets output and status
     "$script" run 2>&1) && status=0 || status=$?
 }
 refused() { # refused <case> <reason>: the run failed and said what to do
-  local root_line="  su -c 'apt-get install --no-install-recommends g++ fonts-liberation'"
+  local root_line="  su -c 'apt-get update && apt-get install --no-install-recommends g++ fonts-liberation'"
   [ "$status" -eq 1 ] || fail "$1: exit status $status, not 1"
   grep -qF "missing: g++ fonts-liberation" <<<"$output" || fail "$1: does not name what is missing"
   grep -qF "$2" <<<"$output" || fail "$1: does not say '$2'"
