@@ -3,23 +3,38 @@
 # the folder that <site> names (its root when <site> has no path), or
 # <error-var> to why <site> is refused. The address goes as it stands into a
 # C++ string literal, the metainfo, the manual page and the browser: it must
-# be https:// with a host, hold no blanks, quotes, backslashes or angle
-# brackets, and end in a path, since the page's name is appended to it.
+# be https:// with a host and perhaps a port, hold only what an address holds
+# unescaped (RFC 3986, less ' and the query and fragment; UTF-8 names pass as
+# they are) and %-escapes, and end in a path, since the page's name is
+# appended to it.
 function(trelvok_help_page_address site address_var error_var)
   set(address "")
   set(error "")
+  string(ASCII 128 high_first)
+  string(ASCII 255 high_last)
+  string(REGEX REPLACE "%[0-9A-Fa-f][0-9A-Fa-f]" "" unescaped "${site}")
   if(site MATCHES "[\"\\<> \t\r\n]")
     set(error "must not hold blanks, quotes, backslashes or angle brackets")
+  elseif(unescaped MATCHES "[^]A-Za-z0-9._~!$&()*+,;=:@/%?#[${high_first}-${high_last}-]")
+    set(error "must hold only what an address holds unescaped (RFC 3986), and no '")
+  elseif(unescaped MATCHES "%")
+    set(error "must write % only in %-escapes of two hexadecimal digits")
   elseif(NOT site MATCHES "^https://([^/]*)(.*)$")
     set(error "must be an https:// address")
   else()
     set(authority "${CMAKE_MATCH_1}")
     set(path "${CMAKE_MATCH_2}")
+    string(REGEX MATCH ":[0-9]+$" port "${authority}")
+    string(REGEX REPLACE "^:0*" "" port "${port}")
     # [user@]host[:port], the host a name or a bracketed IPv6 address.
-    if(NOT authority MATCHES "^([^@]*@)?([^]:@[]+|\\[[0-9A-Fa-f:.]+\\])(:[0-9]+)?$")
+    if(NOT authority MATCHES "^([^][@]*@)?([^]:@[]+|\\[[0-9A-Fa-f:.]+\\])(:[0-9]+)?$")
       set(error "must name a host (and perhaps a port) after https://")
+    elseif(port MATCHES "......" OR port GREATER 65535)
+      set(error "must have a port of at most 65535")
     elseif(site MATCHES "[?#]")
       set(error "must not have a query (?) or a fragment (#): the page's name follows its path")
+    elseif(path MATCHES "[][]")
+      set(error "must not hold square brackets but around an IPv6 host")
     else()
       string(REGEX REPLACE "/+$" "" path "${path}")
       set(address "https://${authority}${path}/trvok-zf-help.html")

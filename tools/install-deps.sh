@@ -50,7 +50,9 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-install_line="apt-get install --no-install-recommends ${missing[*]}"
+# The line root runs: a machine whose package lists were never fetched knows
+# none of the packages until apt-get update.
+install_line="apt-get update && apt-get install --no-install-recommends ${missing[*]}"
 # Says what is missing and how root installs it, then stops.
 cannot_install() {
   echo "$0: these Debian packages are missing: ${missing[*]}" >&2
@@ -60,26 +62,46 @@ cannot_install() {
   exit 1
 }
 
+# No package may stop to ask a question: apt-get's own is answered by -y,
+# dpkg's about changed configuration files by keeping them, and debconf's by
+# its noninteractive front end where DEBIAN_FRONTEND reaches it (none of these
+# packages asks debconf anything at its default priority where it does not).
+update=(update -qq)
+install=(install -y -qq --no-install-recommends
+  -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold "${missing[@]}")
+apt_get=(env DEBIAN_FRONTEND=noninteractive apt-get)
+
 # Root installs; anyone else through sudo, which may ask for a password only
-# on a terminal. apt-get runs through env, as sudo drops the caller's
-# environment and no package may stop to ask a question; whether sudo allows
-# that is asked of that same command.
+# on a terminal. sudo drops the caller's environment, and a rule that names
+# apt-get alone lets no DEBIAN_FRONTEND through, so the commands go through
+# env where sudo allows that and to apt-get alone otherwise.
 sudo=()
-apt_get() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "$@"; }
 if [ "$(id -u)" -ne 0 ]; then
+  user=$(id -un)
   if ! command -v sudo >/dev/null; then
     cannot_install "sudo is not installed"
   elif (: </dev/tty) 2>/dev/null; then
     sudo=(sudo)
-    apt_get --version >/dev/null 2>&1 ||
-      cannot_install "sudo does not let $(id -un) run apt-get"
+    without_password=""
+    # The password first, so that a mistyped one is not taken for a refusal;
+    # sudo then answers for its rules without asking again.
+    if ! sudo -v && [[ $(LC_ALL=C sudo -n -v 2>&1) == *"password is required"* ]]; then
+      cannot_install "sudo did not accept $user's password"
+    fi
   else
     sudo=(sudo -n)
-    apt_get --version >/dev/null 2>&1 ||
-      cannot_install "sudo does not let $(id -un) run apt-get without a password (no terminal to ask for one)"
+    without_password=" without a password (no terminal to ask for one)"
+  fi
+  # Whether sudo lets the user run a command; if not, refused names it.
+  allows() { sudo -n -l "$@" >/dev/null 2>&1 || { refused="$*" && return 1; }; }
+  if ! { allows "${apt_get[@]}" "${update[@]}" && allows "${apt_get[@]}" "${install[@]}"; }; then
+    apt_get=(apt-get)
+    if ! { allows apt-get "${update[@]}" && allows apt-get "${install[@]}"; }; then
+      cannot_install "sudo does not let $user run '$refused'$without_password"
+    fi
   fi
 fi
 
 echo "Installing missing packages: ${missing[*]}"
-apt_get update -qq
-apt_get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo[@]}" "${apt_get[@]}" "${update[@]}"
+"${sudo[@]}" "${apt_get[@]}" "${install[@]}"

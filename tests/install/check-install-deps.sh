@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # check-install-deps.sh <tools/install-deps.sh>
-# Runs the set-up script as an ordinary user with no terminal, against fake
-# dpkg-query, apt-get and sudo on a PATH of their own, so nothing is
-# installed: without sudo, or with a sudo that refuses, it names what is
-# missing and the line root runs, and fails; with a sudo that lets it, or as
-# root, it installs exactly what is missing; with nothing missing it does
-# nothing.
+# Runs the set-up script as an ordinary user, with and without a terminal,
+# against fake dpkg-query, apt-get and sudo on a PATH of their own, so nothing
+# is installed: without sudo, or with a sudo that refuses or whose password is
+# mistyped, it says why, names what is missing and the line root runs, and
+# fails; with a sudo whose rule lets it run apt-get, alone or through env,
+# it installs exactly what is missing without a question; with nothing
+# missing it does nothing.
 set -euo pipefail
 script=$1
 
@@ -44,13 +45,21 @@ fake() { # fake <name> <body>
 fake dpkg-query 'for p in $MISSING; do [ "$p" = "$3" ] && exit 1; done; printf "install ok installed"'
 fake apt-get '[ "$DEBIAN_FRONTEND" = noninteractive ] || echo "apt-get may ask"; echo "ran apt-get $*"'
 
-# Runs the script with no terminal, as nobody when the test runs as root.
-run() { # run <missing packages>; sets output and status
-  output=$("${as_user[@]}" setsid -w env -i PATH="$fakes" MISSING="$1" \
-    "$script" run 2>&1) && status=0 || status=$?
+# Runs the script as nobody when the test runs as root; with no terminal, or
+# on one of its own through script.
+user=$(id -un)
+[ "${#as_user[@]}" -eq 0 ] || user=nobody
+run() { # run <missing packages> [sudo rule] [sudo password]; sets output and status
+  local command=(env -i PATH="$fakes" MISSING="$1" SUDO_RULE="${2:-}" SUDO_PASSWORD="${3:-}" "$script" run)
+  if [ -n "${on_terminal:-}" ]; then
+    command=(script -qec "${command[*]@Q}" /dev/null)
+  fi
+  output=$("${as_user[@]}" setsid -w "${command[@]}" </dev/null 2>&1) && status=0 || status=$?
+  output=${output//$'\r'/}
 }
+run_on_terminal() { on_terminal=1 run "$@"; }
 refused() { # refused <case> <reason>: the run failed and said what to do
-  local root_line="  su -c 'apt-get install --no-install-recommends g++ fonts-liberation'"
+  local root_line="  su -c 'apt-get update && apt-get install --no-install-recommends g++ fonts-liberation'"
   [ "$status" -eq 1 ] || fail "$1: exit status $status, not 1"
   grep -qF "missing: g++ fonts-liberation" <<<"$output" || fail "$1: does not name what is missing"
   grep -qF "$2" <<<"$output" || fail "$1: does not say '$2'"
@@ -58,26 +67,54 @@ refused() { # refused <case> <reason>: the run failed and said what to do
   if grep -q 'ran apt-get' <<<"$output"; then fail "$1: ran apt-get"; fi
   [ "$failures" -eq 0 ] || printf '%s\n' "$output"
 }
+installed() { # installed <case> <how>: apt-get ran as asked, with nothing to ask
+  local install='install -y -qq --no-install-recommends -o Dpkg::Options::=--force-confdef'
+  install+=' -o Dpkg::Options::=--force-confold g++ fonts-liberation'
+  [ "$status" -eq 0 ] || fail "$1: exit status $status"
+  grep -qx 'ran apt-get update -qq' <<<"$output" || fail "$1: no apt-get update"
+  grep -qxF "ran apt-get $install" <<<"$output" || fail "$1: did not install exactly what is missing"
+  if [ "$2" = "through env" ] && grep -q 'apt-get may ask' <<<"$output"; then
+    fail "$1: debconf may ask"
+  fi
+  [ "$failures" -eq 0 ] || printf '%s\n' "$output"
+}
 
 run "g++ fonts-liberation"
 refused "without sudo" "sudo is not installed"
 
-fake sudo 'echo "sudo: a password is required" >&2; exit 1'
-run "g++ fonts-liberation"
-refused "with a sudo that wants a password" "sudo does not let"
+# A sudo whose rule allows the commands that match the grep -E pattern
+# SUDO_RULE (none when it is empty); with SUDO_PASSWORD=mistyped it needs a
+# password, and the user mistypes it.
+fake sudo 'ask=1 list="" verify=""
+while :; do
+  case $1 in -n) ask="" ;; -l) list=1 ;; -v) verify=1 ;; *) break ;; esac
+  shift
+done
+if [ -z "$SUDO_RULE" ]; then echo "Sorry, user may not run sudo" >&2; exit 1; fi
+if [ -n "$SUDO_PASSWORD" ]; then
+  if [ -n "$ask" ]; then echo "sudo: 3 incorrect password attempts" >&2; else echo "sudo: a password is required" >&2; fi
+  exit 1
+fi
+[ -z "$verify" ] || exit 0
+printf "%s\n" "$*" | grep -qE "$SUDO_RULE" || { echo "Sorry, not allowed to run $*" >&2; exit 1; }
+[ -z "$list" ] || exit 0
+exec "$@"'
 
-# A sudo that runs apt-get alone refuses the env that apt-get runs under.
-fake sudo '[ "$1" = -n ] && shift; [ "$1" = apt-get ] || exit 1; exec "$@"'
-run "g++ fonts-liberation"
-refused "with a sudo that allows apt-get alone" "sudo does not let"
+run "g++ fonts-liberation" . mistyped
+refused "with a sudo that wants a password and no terminal" \
+  "sudo does not let $user run 'apt-get update -qq' without a password"
 
-fake sudo '[ "$1" = -n ] && shift; exec "$@"'
-run "g++ fonts-liberation"
-[ "$status" -eq 0 ] || fail "with a sudo that lets it: exit status $status"
-grep -qx 'ran apt-get update -qq' <<<"$output" || fail "with sudo: no apt-get update"
-grep -qx 'ran apt-get install -y -qq --no-install-recommends g++ fonts-liberation' <<<"$output" ||
-  fail "with sudo: did not install exactly what is missing: $output"
-if grep -q 'apt-get may ask' <<<"$output"; then fail "with sudo: apt-get runs interactively"; fi
+run_on_terminal "g++ fonts-liberation" . mistyped
+refused "with a mistyped password" "sudo did not accept $user's password"
+
+run_on_terminal "g++ fonts-liberation" ""
+refused "with a sudo that allows nothing" "sudo does not let $user run 'apt-get update -qq'."
+
+run "g++ fonts-liberation" '^apt-get '
+installed "with a sudo that allows apt-get alone" "alone"
+
+run "g++ fonts-liberation" .
+installed "with a sudo that allows all" "through env"
 
 run ""
 [ "$status" -eq 0 ] && [ -z "$output" ] || fail "with nothing missing: status $status, output '$output'"
@@ -85,4 +122,4 @@ run ""
 if [ "$failures" -gt 0 ]; then
   exit 1
 fi
-echo "install-deps.sh installs what is missing through sudo, and without it says what root runs"
+echo "install-deps.sh installs what is missing through sudo, and where sudo cannot says why and what root runs"

@@ -2,8 +2,8 @@
 # check-package.sh <build folder>
 # Builds the Debian package into a folder of its own and checks its layout
 # where it differs from an install into a prefix; then lintian must find no
-# error but the missing copyright file, which waits for the choice of a
-# licence.
+# error or warning but the missing copyright file, which waits for the choice
+# of a licence.
 set -euo pipefail
 build=$1
 cpack=${CPACK:-cpack}
@@ -45,12 +45,12 @@ logged=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
 packaged=$(dpkg-deb -f "$deb" Version)
 [ "$logged" = "$packaged" ] || fail "the changelog's version $logged is not the package's $packaged"
 
-# Lintian: its whole report is shown; an error other than the missing
-# copyright file fails.
+# Lintian: its whole report is shown; an error or a warning other than the
+# missing copyright file fails.
 report=$(TMPDIR=$work "$lintian" --no-cfg "$deb" 2>&1) || true
 printf '%s\n' "$report"
-errors=$(grep '^E: ' <<<"$report" | grep -v ': no-copyright-file$' || true)
-[ -z "$errors" ] || fail "lintian reports errors"
+faults=$(grep -E '^[EW]: ' <<<"$report" | grep -v '^E: [^ ]*: no-copyright-file$' || true)
+[ -z "$faults" ] || fail "lintian reports errors or warnings: $faults"
 
 if [ "$failures" -gt 0 ]; then
   exit 1

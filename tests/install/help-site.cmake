@@ -2,8 +2,11 @@
 # The help site check, over a table of addresses the build takes or refuses.
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE_DIR}/cmake/HelpSite.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/CaseTable.cmake)
 
 set(page trvok-zf-help.html)
+string(ASCII 1 control)
+string(ASCII 127 delete)
 # Pairs: a site, and the help page's address made of it or, for a site that
 # is refused, "refused:" and a word of the reason.
 set(cases
@@ -16,6 +19,10 @@ set(cases
   "https://ayuda@h.example/" "https://ayuda@h.example/${page}"
   "https://h.example/a&b/" "https://h.example/a&b/${page}"
   "https://ayuda.españa.example/" "https://ayuda.españa.example/${page}"
+  "https://h.example/a%20b/%C3%B1" "https://h.example/a%20b/%C3%B1/${page}"
+  "https://h.example/~a_b.c-d/!$(x)*+,=:@/" "https://h.example/~a_b.c-d/!$(x)*+,=:@/${page}"
+  "https://h.example:65535/" "https://h.example:65535/${page}"
+  "https://[::1]:443/" "https://[::1]:443/${page}"
   "" "refused:https://"
   "ondrix.example" "refused:https://"
   "http://ondrix.example" "refused:https://"
@@ -26,6 +33,9 @@ set(cases
   "https://:443/" "refused:host"
   "https://user@/" "refused:host"
   "https://h.example:port/" "refused:host"
+  "https://h.example:65536/" "refused:port"
+  "https://h.example:99999999/" "refused:port"
+  "https://h.example:000000099999999/" "refused:port"
   "https://[zz]/" "refused:host"
   "https://h.example/?a=1&b=2" "refused:query"
   "https://h.example/docs?x" "refused:query"
@@ -36,30 +46,17 @@ set(cases
   "https://h.example/a\nb/" "refused:blanks"
   "https://h.example/\"x" "refused:quotes"
   "https://h.example/a\\b" "refused:backslashes"
-  "https://h.example/<x>" "refused:angle")
+  "https://h.example/<x>" "refused:angle"
+  "https://a.example/x${control}y" "refused:unescaped"
+  "https://a.example/x${delete}y" "refused:unescaped"
+  "https://h.example/it's/" "refused:unescaped"
+  "https://h.example/a`b/" "refused:unescaped"
+  "https://h.example/a|b/" "refused:unescaped"
+  "https://h.example/{x}/" "refused:unescaped"
+  "https://h.example/a^b/" "refused:unescaped"
+  "https://h.example/[x]/" "refused:square"
+  "https://h.example/100%/" "refused:%-escapes"
+  "https://h.example/%zz/" "refused:%-escapes"
+  "https://h.example/%4/" "refused:%-escapes")
 
-set(failures 0)
-list(LENGTH cases n)
-math(EXPR last "${n} - 1")
-foreach(i RANGE 0 ${last} 2)
-  math(EXPR j "${i} + 1")
-  list(GET cases ${i} site)
-  list(GET cases ${j} expected)
-  trelvok_help_page_address("${site}" address error)
-  set(passed ON)
-  if(expected MATCHES "^refused:(.*)$")
-    string(FIND "${error}" "${CMAKE_MATCH_1}" at)
-    if(address OR at EQUAL -1)
-      set(passed OFF)
-    endif()
-  elseif(error OR NOT address STREQUAL expected)
-    set(passed OFF)
-  endif()
-  if(NOT passed)
-    message(SEND_ERROR "'${site}' gave '${address}' (${error}), not ${expected}")
-    math(EXPR failures "${failures} + 1")
-  endif()
-endforeach()
-if(failures GREATER 0)
-  message(FATAL_ERROR "${failures} help site cases failed")
-endif()
+check_case_table(trelvok_help_page_address cases)
