@@ -355,9 +355,14 @@ int childClick(trelvok::qt::QtPlatform& platform, const fs::path& folder, const 
   s.app.dispatch([&] { design.show(); });
   s.app.dispatch([&] { design.Dir1.setPath(forms::fromPath(folder)); });
   settle();
+  // The browser lists JPEG files only.
   const auto& items = design.File1.items();
-  const int index = static_cast<int>(
-      std::find(items.begin(), items.end(), forms::Text(file.c_str())) - items.begin());
+  const auto listed = std::find(items.begin(), items.end(), forms::Text(file.c_str()));
+  if (listed == items.end()) {
+    std::printf("0 0 unlisted\n");
+    return 0;
+  }
+  const int index = static_cast<int>(listed - items.begin());
   QElapsedTimer t;
   t.start();
   s.app.dispatch([&] { design.File1.setListIndex(index); });
@@ -454,10 +459,11 @@ int parent(const char* self, const fs::path& folder) {
     for (const Case& c : *cases) {
       const Figures l = load(c);
       const Figures k = c.ownSize ? Figures{} : click(c);
+      const bool clicked = !c.ownSize && k.outcome != "unlisted";
       const auto size = fs::file_size(folder / c.file);
       std::printf("| %s | %.1f MB | %.0f (%.2f) | %ld | ", c.what, static_cast<double>(size) / 1e6,
                   l.ms, l.ms / std::max(1.0, yardLoad.ms), l.peak);
-      if (c.ownSize)
+      if (!clicked)
         std::printf("– | – | %s |\n", l.outcome.c_str());
       else
         std::printf("%.0f (%.2f) | %ld | %s%s |\n", k.ms, k.ms / std::max(1.0, yardClick.ms),
@@ -492,11 +498,18 @@ int main(int argc, char** argv) {
     return 2;
   }
   QCoreApplication app(argc, argv);
+  // The children's Qt wants a runtime folder of the user's own.
+  const fs::path runtime = freshTempFolder("trelvok-picture-cost-runtime");
+  if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", runtime.c_str());
   const bool kept = argc == 2;
   const fs::path folder = kept ? fs::path(argv[1]) : freshTempFolder("trelvok-picture-cost");
   fs::create_directories(folder);
   const int result = parent(argv[0], folder);
   std::error_code ec;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
+    if (e.path().filename().string().starts_with("config-")) fs::remove_all(e.path(), ec);
+  }
   if (!kept) fs::remove_all(folder, ec);
+  fs::remove_all(runtime, ec);
   return result;
 }
