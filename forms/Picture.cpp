@@ -63,8 +63,7 @@ Picture loadPicture(const std::filesystem::path& path) {
   if (path.empty()) return {};
   // Only an ordinary file of picture size is read: a path from a hand-edited
   // setting may name a device or a pipe that never ends.
-  constexpr std::uintmax_t kLargestPicture = 64u << 20;
-  OrdinaryFileRead read = readOrdinaryFile(path, kLargestPicture);
+  OrdinaryFileRead read = readOrdinaryFile(path, kLargestPictureFile);
   if (read.outcome != OrdinaryFileRead::Outcome::Read) {
     throw Failure("No se puede abrir la imagen: " + path.string());
   }

@@ -42,6 +42,11 @@ class Picture {
   std::shared_ptr<const Data> data_;
 };
 
+// The largest picture file read: a 16-bit photo's PNG barely compresses
+// (a 24-megapixel one takes 80 to 150 MB), a phone's 200-megapixel JPEG
+// takes 60 to 100 MB.
+inline constexpr std::uintmax_t kLargestPictureFile = std::uintmax_t{256} << 20;
+
 // Loads a picture from a file. An empty path gives no picture; a file that
 // cannot be read or is not a picture throws forms::Failure.
 Picture loadPicture(const std::filesystem::path& path);

@@ -4,13 +4,13 @@
 // itself: ordinary photos and wallpapers, and hostile files. Prints the
 // main thread's time (the load or click and the repaint of every window)
 // and the process's peak memory, beside a 24-megapixel progressive camera
-// photo as the yardstick; then the cost of play over large backgrounds.
+// photo as the yardstick; then the cost of play over large backgrounds
+// and the memory the game holds after their load.
 //
 //   xvfb-run -s "-screen 0 1920x1080x24" picture_cost_probe [folder]
 //
 // (or QT_QPA_PLATFORM=offscreen). The pictures are made in a temporary
 // folder, or kept in the folder named, which is reused when it holds them.
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -59,14 +59,29 @@ std::uint8_t photoSample(int x, int y, int c) {
       std::clamp(wave + (x / 37 + y / 23) % 40 + static_cast<int>(h % 24), 0.0, 255.0));
 }
 
+// CMYK as a converter makes it of the photo: black takes what the three
+// inks share.
+void cmykOf(int x, int y, std::uint8_t* out) {
+  const int c = 255 - photoSample(x, y, 0), m = 255 - photoSample(x, y, 1),
+            j = 255 - photoSample(x, y, 2);
+  const int k = std::min({c, m, j});
+  out[0] = static_cast<std::uint8_t>(c - k), out[1] = static_cast<std::uint8_t>(m - k);
+  out[2] = static_cast<std::uint8_t>(j - k), out[3] = static_cast<std::uint8_t>(k);
+}
+
 Bytes jpegPhoto(int width, int height, jpeg_file::Options options) {
   const int samples = options.colour == jpeg_file::Colour::Rgb    ? 3
                       : options.colour == jpeg_file::Colour::Grey ? 1
                                                                   : 4;
   return jpeg_file::file(width, height, options, [&](int y, std::uint8_t* row) {
-    for (int x = 0; x < width; ++x)
+    for (int x = 0; x < width; ++x) {
+      if (samples == 4) {
+        cmykOf(x, y, row + 4 * x);
+        continue;
+      }
       for (int c = 0; c < samples; ++c)
         row[x * samples + c] = photoSample(x, y, c);
+    }
   });
 }
 
@@ -284,16 +299,25 @@ void writeFile(const fs::path& file, const Bytes& bytes) {
 
 // The game, in the child process
 
+// The high-water mark of this program's memory: getrusage's would keep the
+// parent's from before the exec.
 long peakMb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024;
+  std::ifstream status("/proc/self/status");
+  std::string field;
+  long kb = 0;
+  while (status >> field) {
+    if (field == "VmHWM:") {
+      status >> kb;
+      break;
+    }
+  }
+  return kb / 1024;
 }
 
-long residentMb() {
+double residentMb() {
   long pages = 0, resident = 0;
   std::ifstream("/proc/self/statm") >> pages >> resident;
-  return resident * sysconf(_SC_PAGESIZE) / (1 << 20);
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 struct Session {
@@ -388,7 +412,7 @@ int childPlay(trelvok::qt::QtPlatform& platform, const fs::path& folder, const s
     trelvok::basExecute::FraseLoad(s.game);
   });
   settle();
-  const long resident = residentMb();
+  const double resident = residentMb();
   QWidget* window = platform.renderer()->windowOf(s.board);
   const auto median = [&](const std::function<void(int)>& press) {
     std::vector<qint64> ms;
@@ -408,7 +432,8 @@ int childPlay(trelvok::qt::QtPlatform& platform, const fs::path& folder, const s
   const qint64 letter = median([&](int i) {
     QTest::keyClick(window, static_cast<Qt::Key>(Qt::Key_A + (letters[i] - 'A')));
   });
-  std::printf("%.1f %.1f %ld %s\n", sound / 1000.0, letter / 1000.0, resident, status(s).c_str());
+  std::printf("%.1f %.1f %.1f %.1f %s\n", sound / 1000.0, letter / 1000.0, resident,
+              static_cast<double>(platform.pictures().bytesHeld()) / (1 << 20), status(s).c_str());
   return 0;
 }
 
@@ -443,10 +468,23 @@ int parent(const char* self, const fs::path& folder) {
     }
   }
   const QString dir = QString::fromStdString(folder.string());
-  const auto load = [&](const Case& c) {
-    return parse(runChild(self, {"load", dir, c.file, c.ownSize ? "own" : "stretched"}));
+  // Each figure is the median time of three fresh processes, with the
+  // largest peak of the three.
+  const auto median = [&](const QStringList& args) {
+    std::vector<Figures> runs;
+    for (int i = 0; i < 3; ++i)
+      runs.push_back(parse(runChild(self, args)));
+    std::sort(runs.begin(), runs.end(),
+              [](const Figures& a, const Figures& b) { return a.ms < b.ms; });
+    Figures f = runs[1];
+    for (const Figures& r : runs)
+      f.peak = std::max(f.peak, r.peak);
+    return f;
   };
-  const auto click = [&](const Case& c) { return parse(runChild(self, {"click", dir, c.file})); };
+  const auto load = [&](const Case& c) {
+    return median({"load", dir, c.file, c.ownSize ? "own" : "stretched"});
+  };
+  const auto click = [&](const Case& c) { return median({"click", dir, c.file}); };
   const Figures yardLoad = load(yardstickAndOrdinary()[0]),
                 yardClick = click(yardstickAndOrdinary()[0]);
   std::printf("yardstick: board load %.0f ms, browser click %.0f ms\n\n", yardLoad.ms,
@@ -472,13 +510,15 @@ int parent(const char* self, const fs::path& folder) {
     }
   }
   std::printf(
-      "\n| background | Ctrl+S ms | letter ms | resident MB after the load |\n|---|---|---|---|\n");
+      "\n| background | Ctrl+S ms | letter ms | resident MB after the load | pictures held MB "
+      "|\n|---|---|---|---|---|\n");
   for (const char* file : {"", "p3000.jpg", "b7360.jpg", "b12000.jpg"}) {
     const std::string line = runChild(self, {"play", dir, file});
     double sound = 0, letter = 0;
-    long resident = 0;
-    std::sscanf(line.c_str(), "%lf %lf %ld", &sound, &letter, &resident);
-    std::printf("| %s | %.1f | %.1f | %ld |\n", *file ? file : "none", sound, letter, resident);
+    double resident = 0, cached = 0;
+    std::sscanf(line.c_str(), "%lf %lf %lf %lf", &sound, &letter, &resident, &cached);
+    std::printf("| %s | %.1f | %.1f | %.1f | %.1f |\n", *file ? file : "none", sound, letter,
+                resident, cached);
   }
   return 0;
 }

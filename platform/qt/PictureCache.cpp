@@ -63,8 +63,13 @@ PictureCache::Entry& PictureCache::entry(const forms::Picture& picture) {
     entries_.splice(entries_.begin(), entries_, it);
     return entries_.front();
   }
-  const QSize own(picture.widthPixels(), picture.heightPixels());
-  return insert(picture, decode(picture.bytes(), own.boundedTo(largestDrawn())));
+  // Its own shape, fitted into the largest screen.
+  QSize own(picture.widthPixels(), picture.heightPixels());
+  const QSize largest = largestDrawn();
+  if (own.width() > largest.width() || own.height() > largest.height()) {
+    own = own.scaled(largest, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+  }
+  return insert(picture, decode(picture.bytes(), own));
 }
 
 PictureCache::Entry& PictureCache::insert(const forms::Picture& picture, QPixmap pixmap) {

@@ -20,9 +20,9 @@ namespace trelvok::qt {
 // Decoded pictures, kept per load of a picture (its identity) with the
 // scaled copies the windows draw.
 //
-// A picture is decoded once per load, no larger than the screens can show
-// (a photo of 108 megapixels is drawn stretched over a board of a few
-// hundred thousand pixels): every stretched copy is scaled from that. At
+// A picture is decoded once per load, fitted into the largest screen (a
+// photo of 108 megapixels is drawn stretched over a board of a few hundred
+// thousand pixels): every stretched copy is scaled from that. At
 // its own size a picture larger than that is drawn from a part decoded at
 // its own size, as large as a screen, from the corner a window shows.
 //

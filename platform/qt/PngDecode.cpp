@@ -192,10 +192,15 @@ class ScaleSink : public Sink {
       row_ = out;
     }
     std::uint32_t* sums = sumsOf(out);
+    const int* column = column_.data() + firstX;
     for (int i = 0; i < count; ++i) {
       const QRgb p = pixels[i];
+      std::uint32_t* s = sums + 4 * column[i * step];
+      if (!header_.alpha) {
+        s[0] += qRed(p), s[1] += qGreen(p), s[2] += qBlue(p), s[3] += 255;
+        continue;
+      }
       const std::uint32_t a = qAlpha(p);
-      std::uint32_t* s = sums + 4 * column_[firstX + i * step];
       s[0] += (qRed(p) * a + 127) / 255, s[1] += (qGreen(p) * a + 127) / 255;
       s[2] += (qBlue(p) * a + 127) / 255, s[3] += a;
     }

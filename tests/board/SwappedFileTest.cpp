@@ -96,7 +96,7 @@ TEST_F(SwappedFileTest, ASwapBetweenCheckAndOpenNeitherBlocksNorReadsPastTheBoun
          loadBoard();
          return board.lblStatus.backColor() == forms::rgb(255, 0, 0);
        }},
-      {"a picture", picture, png, 64u << 20,
+      {"a picture", picture, png, forms::kLargestPictureFile,
        [&] {
          try {
            forms::loadPicture(picture);

@@ -129,7 +129,8 @@ TEST(PictureCacheTest, PicturesNothingHoldsAreBoundedByTheirBytes) {
   EXPECT_FALSE(cache.pixmap(newest).isNull());
 }
 
-// Flat pictures of many megapixels in a few kilobytes: wallpapers.
+// Flat pictures of many megapixels in a few kilobytes, wallpapers, are
+// decoded in their own shape fitted into the largest screen.
 TEST(PictureCacheTest, ALargePictureIsDecodedNoLargerThanTheScreens) {
   QImage flat(7680, 4320, QImage::Format_RGB32);
   flat.fill(QColor(40, 90, 160));
@@ -140,8 +141,11 @@ TEST(PictureCacheTest, ALargePictureIsDecodedNoLargerThanTheScreens) {
   for (const auto& [name, p] : large) {
     PictureCache cache({}, QSize(1280, 1024));
     ASSERT_TRUE(cache.decodes(p)) << name;
-    EXPECT_EQ(cache.pixmap(p).size(), QSize(1280, 1024)) << name;
-    const QRgb middle = cache.pixmap(p).toImage().pixel(640, 512);  // JPEG may be a step off
+    const QSize fitted =
+        QSize(p.widthPixels(), p.heightPixels()).scaled(1280, 1024, Qt::KeepAspectRatio);
+    EXPECT_EQ(cache.pixmap(p).size(), fitted) << name;
+    // JPEG may be a step off.
+    const QRgb middle = cache.pixmap(p).toImage().pixel(fitted.width() / 2, fitted.height() / 2);
     EXPECT_LE(
         std::abs(qRed(middle) - 40) + std::abs(qGreen(middle) - 90) + std::abs(qBlue(middle) - 160),
         3)
