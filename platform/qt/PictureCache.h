@@ -75,7 +75,7 @@ class PictureCache : public forms::PictureDecoder {
   const QIcon& icon(const forms::Picture& picture);
 
   std::int64_t bytesHeld() const { return bytes_; }
-  // How often a picture's file has been decoded.
+  // How many decodes the cache has done, of pictures and renditions.
   std::int64_t decodesDone() const { return decodesDone_; }
 
  private:

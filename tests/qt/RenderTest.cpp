@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QBuffer>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -214,4 +215,32 @@ TEST_F(Render, ASplashHasNoFrameStaysOutOfTheTaskBarAndIsCentred) {
 TEST_F(Render, ACheckBoxFillsItsBackColour) {
   app.dispatch([&] { form.chkPlain.setBackColor(forms::rgb(224, 224, 224)); });
   EXPECT_EQ(pixel(1700, 4050), qRgb(224, 224, 224));  // right of the caption
+}
+
+// A picture larger than the screen at its own size, moved so that the
+// window shows a part of its middle: the window shows that part's own
+// pixels, decoded without the rest.
+TEST_F(Render, AnImageAtItsOwnSizeShowsThePartOfALargePictureTheWindowShows) {
+  QImage photo(2400, 1800, QImage::Format_RGB32);
+  for (int y = 0; y < photo.height(); ++y) {
+    for (int x = 0; x < photo.width(); ++x)
+      photo.setPixel(x, y, qRgb(x * 7 & 255, y * 3 & 255, (x ^ y) & 255));
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  photo.save(&buffer, "PNG");
+  const forms::Picture picture =
+      forms::Picture::fromBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  app.dispatch([&] {
+    form.imgBack.setStretch(false);
+    form.imgBack.setPicture(picture);
+    form.imgBack.move(-600 * 15, -300 * 15);
+  });
+  QImage shot = grab();
+  // Clear of the other controls.
+  for (QPoint at :
+       {QPoint(300, 150), QPoint(550, 190), QPoint(450, 120), QPoint(5, 90), QPoint(10, 205)}) {
+    EXPECT_EQ(shot.pixel(at), photo.pixel(at + QPoint(600, 300))) << at.x() << ", " << at.y();
+  }
 }
