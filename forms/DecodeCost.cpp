@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "forms/Adam7.h"
+
 namespace forms {
 namespace {
 
@@ -136,18 +138,11 @@ std::uint64_t pngImageDataBytes(std::span<const std::uint8_t> b) {
     return w == 0 || h == 0 ? 0 : (ceilDiv(w * bits, 8) + 1) * h;
   };
   if (interlace == 0) return rows(width, height);
-  // Adam7: each pass's first column and row, and its steps.
-  static constexpr std::array<std::array<std::uint64_t, 4>, 7> kPasses{{{0, 0, 8, 8},
-                                                                        {4, 0, 8, 8},
-                                                                        {0, 4, 4, 8},
-                                                                        {2, 0, 4, 4},
-                                                                        {0, 2, 2, 4},
-                                                                        {1, 0, 2, 2},
-                                                                        {0, 1, 1, 2}}};
   std::uint64_t all = 0;
-  for (const auto& [x0, y0, dx, dy] : kPasses) {
-    all +=
-        rows(width > x0 ? ceilDiv(width - x0, dx) : 0, height > y0 ? ceilDiv(height - y0, dy) : 0);
+  for (const auto& [x0, y0, dx, dy] : kAdam7) {
+    const auto firstX = static_cast<std::uint64_t>(x0), firstY = static_cast<std::uint64_t>(y0);
+    all += rows(width > firstX ? ceilDiv(width - firstX, static_cast<std::uint64_t>(dx)) : 0,
+                height > firstY ? ceilDiv(height - firstY, static_cast<std::uint64_t>(dy)) : 0);
   }
   return all;
 }

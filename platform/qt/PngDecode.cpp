@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "forms/Adam7.h"
+
 namespace trelvok::qt {
 namespace {
 
@@ -109,13 +111,6 @@ class Sink {
   virtual int lastRow() const = 0;
 };
 
-// Adam7's passes: first column and row, and their steps.
-struct Pass {
-  int x0, y0, dx, dy;
-};
-constexpr Pass kAdam7[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
-                           {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
-
 int passCount(int size, int first, int step) {
   return size > first ? (size - first + step - 1) / step : 0;
 }
@@ -131,7 +126,7 @@ bool readRows(png_structp png, const Header& header, std::vector<QRgb>& row, Sin
     return true;
   }
   // libpng skips the passes that hold no pixel.
-  for (const Pass& pass : kAdam7) {
+  for (const forms::Adam7Pass& pass : forms::kAdam7) {
     const int columns = passCount(header.width, pass.x0, pass.dx);
     const int rows = passCount(header.height, pass.y0, pass.dy);
     if (columns == 0 || rows == 0) continue;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/Adam7.h"
+
 // PNG files written chunk by chunk, so that a test may put in any chunk:
 // rows unfiltered, 8 or 16 bits a sample, Adam7 or not.
 namespace png_file {
@@ -82,14 +84,7 @@ inline Bytes file(const Image& image) {
     for (int y = 0; y < image.height; ++y)
       addRow(y, 0, 1);
   } else {
-    constexpr std::array<std::array<int, 4>, 7> kPasses{{{0, 0, 8, 8},
-                                                         {4, 0, 8, 8},
-                                                         {0, 4, 4, 8},
-                                                         {2, 0, 4, 4},
-                                                         {0, 2, 2, 4},
-                                                         {1, 0, 2, 2},
-                                                         {0, 1, 1, 2}}};
-    for (const auto& [x0, y0, dx, dy] : kPasses) {
+    for (const auto& [x0, y0, dx, dy] : forms::kAdam7) {
       if (image.width <= x0) continue;
       for (int y = y0; y < image.height; y += dy)
         addRow(y, x0, dx);
