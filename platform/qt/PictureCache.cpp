@@ -185,16 +185,16 @@ PictureCache::Part PictureCache::ownSize(const forms::Picture& picture, QRect vi
   const QRect whole(QPoint(), e.ownSize());
   const QRect wanted = visible.intersected(whole);
   if (wanted.isEmpty()) return {none(), {}};
-  if (e.part.isNull() || !QRect(e.partAt, e.part.size()).contains(wanted)) {
+  if (!e.partRect.contains(wanted)) {
     // As large as a screen from the corner shown, so that the window may
-    // grow without another decode.
-    const QRect part =
+    // grow without another decode; a part that does not decode is not
+    // tried again.
+    e.partRect =
         QRect(wanted.topLeft(), wanted.size().expandedTo(largestDrawn())).intersected(whole);
-    e.part = decode(e.keep.bytes(), part.size(), part);
-    e.partAt = part.topLeft();
+    e.part = decode(e.keep.bytes(), e.partRect.size(), e.partRect);
     recount(e);
   }
-  return {e.part, e.partAt};
+  return {e.part, e.partRect.topLeft()};
 }
 
 const QPixmap& PictureCache::scaled(const forms::Picture& picture, QSize size, qreal screenScale) {
@@ -205,8 +205,9 @@ const QPixmap& PictureCache::scaled(const forms::Picture& picture, QSize size, q
   const bool finerThanDecoded =
       !e.whole() && (size.width() > source.width() || size.height() > source.height());
   if (!finerThanDecoded || madeCopy(e, size, 1.0)) return scaledCopy(e, source, size, 1.0);
-  // Larger than the screens: decoded again at the size drawn, or the
-  // picture's own when that is smaller.
+  // Finer than the copy fitted into the screens (a wide picture stretched
+  // over a tall control): decoded again at the size drawn, or the picture's
+  // own when that is smaller.
   QPixmap finer = decode(e.keep.bytes(), size.boundedTo(e.ownSize()));
   return scaledCopy(e, finer.isNull() ? source : finer, size, 1.0);
 }

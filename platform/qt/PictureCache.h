@@ -91,8 +91,8 @@ class PictureCache : public forms::PictureDecoder {
     std::int64_t renditionBytes = 0;  // every rendition decoded, held by the icon
     // One per size and device pixel ratio drawn: board and preview differ.
     std::vector<QPixmap> scaled;
-    QPixmap part;  // of a picture larger than `pixmap`, at its own size
-    QPoint partAt;
+    QRect partRect;  // of a picture larger than `pixmap`, at its own size
+    QPixmap part;
     std::int64_t bytes = 0;
 
     QSize ownSize() const { return {keep.widthPixels(), keep.heightPixels()}; }
