@@ -4,7 +4,8 @@
 #   make fuzz     the WAV reader's one-minute fuzzing run
 #   make package  the Debian package, in build/<preset>/
 #   make install  installs into PREFIX (default /usr/local; DESTDIR works too),
-#                 the program stripped of its debugging information
+#                 the program stripped of its debugging information, in
+#                 folders open to all users whatever the umask
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
@@ -57,7 +58,7 @@ package: configure-package
 
 install: configure-run
 	@cmake --build --preset $(PRESET) -j $(JOBS) --target trelvok
-	@cmake --install $(BUILD_DIR) --prefix $(PREFIX) --strip
+	@umask 022 && cmake --install $(BUILD_DIR) --prefix $(PREFIX) --strip
 
 format:
 	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
