@@ -432,8 +432,14 @@ int childPlay(trelvok::qt::QtPlatform& platform, const fs::path& folder, const s
   const qint64 letter = median([&](int i) {
     QTest::keyClick(window, static_cast<Qt::Key>(Qt::Key_A + (letters[i] - 'A')));
   });
-  std::printf("%.1f %.1f %.1f %.1f %s\n", sound / 1000.0, letter / 1000.0, resident,
-              static_cast<double>(platform.pictures().bytesHeld()) / (1 << 20), status(s).c_str());
+  const double held = static_cast<double>(platform.pictures().bytesHeld()) / (1 << 20);
+  // The design window shows the background in its preview.
+  QElapsedTimer t;
+  t.start();
+  s.app.dispatch([&] { s.game.form<trelvok::frmDiseño>().show(); });
+  settle();
+  std::printf("%.1f %.1f %.1f %.1f %lld %s\n", sound / 1000.0, letter / 1000.0, resident, held,
+              static_cast<long long>(t.elapsed()), status(s).c_str());
   return 0;
 }
 
@@ -511,14 +517,14 @@ int parent(const char* self, const fs::path& folder) {
   }
   std::printf(
       "\n| background | Ctrl+S ms | letter ms | resident MB after the load | pictures held MB "
-      "|\n|---|---|---|---|---|\n");
-  for (const char* file : {"", "p3000.jpg", "b7360.jpg", "b12000.jpg"}) {
+      "| design window opens ms |\n|---|---|---|---|---|---|\n");
+  for (const char* file : {"", "p3000.jpg", "b7360.jpg", "b12000.jpg", "b16320.jpg"}) {
     const std::string line = runChild(self, {"play", dir, file});
     double sound = 0, letter = 0;
-    double resident = 0, cached = 0;
-    std::sscanf(line.c_str(), "%lf %lf %lf %lf", &sound, &letter, &resident, &cached);
-    std::printf("| %s | %.1f | %.1f | %.1f | %.1f |\n", *file ? file : "none", sound, letter,
-                resident, cached);
+    double resident = 0, cached = 0, design = 0;
+    std::sscanf(line.c_str(), "%lf %lf %lf %lf %lf", &sound, &letter, &resident, &cached, &design);
+    std::printf("| %s | %.1f | %.1f | %.1f | %.1f | %.0f |\n", *file ? file : "none", sound, letter,
+                resident, cached, design);
   }
   return 0;
 }
