@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "forms/Adam7.h"
 
@@ -61,7 +62,8 @@ std::uint64_t componentBlocks(const JpegHeader& h, const JpegHeader::Component& 
   const SamplingMax m = samplingMax(h);
   const std::uint64_t w = ceilDiv(std::uint64_t(h.width) * c.horizontal, m.horizontal);
   const std::uint64_t ht = ceilDiv(std::uint64_t(h.height) * c.vertical, m.vertical);
-  return ceilDiv(w, 8) * ceilDiv(ht, 8);
+  const auto roundUp = [](std::uint64_t n, std::uint64_t step) { return ceilDiv(n, step) * step; };
+  return roundUp(ceilDiv(w, 8), c.horizontal) * roundUp(ceilDiv(ht, 8), c.vertical);
 }
 
 // A scan header's payload: the number of components, then their ids.
@@ -112,13 +114,14 @@ JpegHeader readJpegHeader(std::span<const std::uint8_t> b) {
     const std::size_t length = be16(&b[i]);
     // What of the payload the file holds.
     const std::size_t payload = std::min(length < 2 ? 0 : length - 2, b.size() - i - 2);
+    const std::uint8_t* p = b.data() + i + 2;
     if (marker == kSos) {
-      ++h.scans;
-      h.scanBlocks += scanBlocks(h, &b[i + 2], payload);
+      if (h.scans++ == 0 && payload >= 1) h.firstScanComponents = p[0];
+      h.scanBlocks += scanBlocks(h, p, payload);
     }
     if (isJpegFrameHeader(marker) && !sawFrame && payload >= 5) {
       sawFrame = true;
-      readFrame(h, marker, &b[i + 2], payload);
+      readFrame(h, marker, p, payload);
     }
     // A length below its own two bytes covers only them, as in libjpeg.
     i += length < 2 ? 2 : length;
@@ -134,15 +137,23 @@ std::uint64_t pngImageDataBytes(std::span<const std::uint8_t> b) {
   // Samples a pixel: grey, -, RGB, palette, grey and alpha, -, RGBA.
   static constexpr std::array<std::uint64_t, 7> kSamples{1, 1, 3, 1, 2, 1, 4};
   const std::uint64_t bits = kSamples[std::min<std::size_t>(colourType, 6)] * depth;
-  const auto rows = [&](std::uint64_t w, std::uint64_t h) {
-    return w == 0 || h == 0 ? 0 : (ceilDiv(w * bits, 8) + 1) * h;
+  // A PNG is at most 2^31 - 1 pixels each way: past that, or past what a
+  // count holds, as many as there can be.
+  constexpr std::uint64_t kMostSide = 0x7FFFFFFF, kAll = UINT64_MAX;
+  if (width > kMostSide || height > kMostSide) return kAll;
+  const auto rows = [&](std::uint64_t w, std::uint64_t h) -> std::uint64_t {
+    if (w == 0 || h == 0) return 0;
+    const std::uint64_t row = ceilDiv(w * bits, 8) + 1;
+    return row > kAll / h ? kAll : row * h;
   };
   if (interlace == 0) return rows(width, height);
   std::uint64_t all = 0;
   for (const auto& [x0, y0, dx, dy] : kAdam7) {
     const auto firstX = static_cast<std::uint64_t>(x0), firstY = static_cast<std::uint64_t>(y0);
-    all += rows(width > firstX ? ceilDiv(width - firstX, static_cast<std::uint64_t>(dx)) : 0,
-                height > firstY ? ceilDiv(height - firstY, static_cast<std::uint64_t>(dy)) : 0);
+    const std::uint64_t pass =
+        rows(width > firstX ? ceilDiv(width - firstX, static_cast<std::uint64_t>(dx)) : 0,
+             height > firstY ? ceilDiv(height - firstY, static_cast<std::uint64_t>(dy)) : 0);
+    all = pass > kAll - all ? kAll : all + pass;
   }
   return all;
 }
@@ -155,8 +166,16 @@ bool jpegWithinBounds(const JpegHeader& h) {
          h.coefficientBytes() <= kMostJpegCoefficientBytes && h.scanBlocks <= kMostJpegScanBlocks;
 }
 
+bool pngWithinBounds(std::span<const std::uint8_t> b) {
+  if (pngImageDataBytes(b) == 0) return true;
+  const std::uint64_t pixels = std::uint64_t{be32(&b[16])} * be32(&b[20]);
+  return pngImageDataBytes(b) <= kMostPngBytes && pixels <= kMostPngBytes / 4;
+}
+
+// Only an information header of 40 bytes or more has a compression field:
+// OS/2's of 12 bytes has its palette there.
 bool bmpWithinBounds(std::span<const std::uint8_t> b) {
-  if (b.size() < 34) return true;
+  if (b.size() < 34 || le32(&b[14]) < 40) return true;
   constexpr std::uint32_t kRle8 = 1, kRle4 = 2;
   const std::uint32_t compression = le32(&b[30]);
   if (compression != kRle8 && compression != kRle4) return true;
@@ -174,7 +193,7 @@ bool decodeCostWithinBounds(std::span<const std::uint8_t> bytes) {
     return jpegWithinBounds(readJpegHeader(bytes));
   }
   if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') return bmpWithinBounds(bytes);
-  return pngImageDataBytes(bytes) <= kMostPngImageDataBytes;
+  return pngWithinBounds(bytes);
 }
 
 }  // namespace forms

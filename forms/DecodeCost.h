@@ -29,13 +29,20 @@ struct JpegHeader {
   // or multi-scan JPEG is a pass over its components' blocks.
   std::size_t scans = 0;
   std::uint64_t scanBlocks = 0;
+  std::size_t firstScanComponents = 0;
   bool reachesEndOfImage = false;
 
   bool hasFrame() const { return width > 0 && height > 0; }
-  // A decoder that meets more than one scan keeps every coefficient of the
-  // picture: 64 of two bytes a block.
+  // libjpeg keeps every coefficient of the picture, 64 of two bytes a
+  // block, unless its first scan holds every component and no scan follows
+  // it: for every progressive JPEG, even of one scan.
+  bool keepsCoefficients() const {
+    return progressive || scans > 1 || firstScanComponents < components.size();
+  }
+  // Every component's blocks, as libjpeg rounds them up to its sampling
+  // factors.
   std::uint64_t blocks() const;
-  std::uint64_t coefficientBytes() const { return scans > 1 ? blocks() * 128 : 0; }
+  std::uint64_t coefficientBytes() const { return keepsCoefficients() ? blocks() * 128 : 0; }
 };
 
 // Empty (no frame, no scans) for bytes that are not a JPEG.
@@ -62,9 +69,12 @@ inline constexpr std::uint64_t kMostJpegScanBlocks = 12'000'000;
 // The bytes of image data a PNG inflates to, filter bytes included, read
 // from its header; 0 for bytes that are not a PNG.
 std::uint64_t pngImageDataBytes(std::span<const std::uint8_t> bytes);
-// libpng inflates and unfilters about 400 MB a second here: a 16-bit
-// 24-megapixel RGBA photo holds 192 MB; 8192 x 8192 RGBA, 268 MB.
-inline constexpr std::uint64_t kMostPngImageDataBytes = std::uint64_t{200} << 20;
+// libpng inflates and unfilters about 400 MB a second here, and hands every
+// pixel on as four bytes whatever its depth: a PNG may take this many bytes
+// either way. A 16-bit 24-megapixel RGBA photo holds 192 MB; 8192 x 8192
+// RGBA, 268 MB; 40000 x 40000 at one bit a pixel, 200 MB inflated and
+// 6.4 GB handed on.
+inline constexpr std::uint64_t kMostPngBytes = std::uint64_t{200} << 20;
 
 // A BMP compressed with run lengths (RLE4, RLE8) may promise a large
 // picture in a few bytes, decoded a byte at a time; such files are small

@@ -1,5 +1,6 @@
 #include "forms/Picture.h"
 
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -32,6 +33,9 @@ std::optional<Size> pngSize(std::span<const std::uint8_t> b) {
 std::optional<Size> bmpSize(std::span<const std::uint8_t> b) {
   if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') return std::nullopt;
   std::int32_t w = le32(&b[18]), h = le32(&b[22]);
+  // A negative height is a picture stored top down; the most negative one
+  // has no positive counterpart.
+  if (h == std::numeric_limits<std::int32_t>::min()) return std::nullopt;
   if (h < 0) h = -h;
   return Size{w, h};
 }

@@ -2,8 +2,10 @@
 
 #include <png.h>
 
+#include <QSizeF>
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -152,6 +154,7 @@ class ClipSink : public Sink {
     }
   }
   int lastRow() const override { return clip_.bottom(); }
+  bool made() const { return !image_.isNull(); }
   QImage image() { return std::move(image_); }
 
  private:
@@ -201,6 +204,7 @@ class ScaleSink : public Sink {
     }
   }
   int lastRow() const override { return header_.height - 1; }
+  bool made() const { return !image_.isNull(); }
 
   QImage image() {
     if (header_.interlaced) {
@@ -258,6 +262,14 @@ struct Reader {
 
 namespace {
 
+constexpr double kMostInterlacedSumBytes = 64 << 20;
+
+QSize withinInterlacedSums(QSize size) {
+  const double over = 16.0 * size.width() * size.height() / kMostInterlacedSumBytes;
+  if (over <= 1) return size;
+  return (QSizeF(size) / std::sqrt(over)).toSize().expandedTo(QSize(1, 1));
+}
+
 // The rows read into the sink for the size or clip asked for.
 QImage decodeInto(Reader& reader, QSize size, QRect clip) {
   Header header;
@@ -272,10 +284,16 @@ QImage decodeInto(Reader& reader, QSize size, QRect clip) {
   std::vector<QRgb> row(static_cast<std::size_t>(header.width));
   if (clip.isValid()) {
     ClipSink sink(clip, header.alpha);
-    return readRows(reader.png, header, row, sink) ? sink.image() : QImage();
+    return sink.made() && readRows(reader.png, header, row, sink) ? sink.image() : QImage();
   }
-  ScaleSink sink(header, size);
-  return readRows(reader.png, header, row, sink) ? sink.image() : QImage();
+  // An interlaced picture's sums cover the whole smaller size, 16 bytes a
+  // pixel: past a bound it is averaged down further and then scaled up.
+  const QSize within = header.interlaced ? withinInterlacedSums(size) : size;
+  ScaleSink sink(header, within);
+  if (!sink.made() || !readRows(reader.png, header, row, sink)) return {};
+  QImage image = sink.image();
+  return within == size ? image
+                        : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 }  // namespace

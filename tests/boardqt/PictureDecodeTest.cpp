@@ -154,15 +154,17 @@ TEST(PictureCacheTest, ALargePictureIsDecodedNoLargerThanTheScreens) {
   }
 }
 
-// A photo larger than all the cache keeps of pictures nothing holds is
-// still decoded once: a repaint of anything else never decodes it again.
+// A photo larger than all the cache keeps of pictures nothing holds (on a
+// screen as large as it) is still decoded once while it is held: a repaint
+// of anything else never decodes it again.
 TEST(PictureCacheTest, APictureIsDecodedOncePerLoad) {
-  PictureCache cache({}, QSize(1280, 1024));
+  PictureCache cache({}, QSize(8000, 6000));
   const forms::Picture photo = picture(jpeg(8000, 6000));  // 192 MB at its own size
   const forms::Picture icon = picture(jpeg(24, 24));
   ASSERT_TRUE(cache.decodes(photo));
   ASSERT_TRUE(cache.decodes(icon));
   EXPECT_EQ(cache.decodesDone(), 2);
+  ASSERT_GT(cache.bytesHeld(), PictureCache::kBudgetBytes);
   for (int repaint = 0; repaint < 3; ++repaint) {
     EXPECT_EQ(cache.scaled(photo, QSize(600, 380)).size(), QSize(600, 380));
     EXPECT_FALSE(cache.scaled(icon, QSize(17, 17)).isNull());

@@ -23,11 +23,13 @@ Bytes segment(std::uint8_t marker, const Bytes& payload) {
 }
 
 const Bytes soi{0xFF, 0xD8}, eoi{0xFF, 0xD9};
-// A progressive frame header: precision, height, width, one component.
-Bytes frameOf(int width, int height) {
-  return segment(0xC2, {8, static_cast<std::uint8_t>(height >> 8),
-                        static_cast<std::uint8_t>(height), static_cast<std::uint8_t>(width >> 8),
-                        static_cast<std::uint8_t>(width), 1, 1, 0x11, 0});
+// A frame header, progressive unless told: precision, height, width, one
+// component.
+constexpr std::uint8_t kProgressive = 0xC2, kBaseline = 0xC0;
+Bytes frameOf(int width, int height, std::uint8_t marker = kProgressive) {
+  return segment(marker, {8, static_cast<std::uint8_t>(height >> 8),
+                          static_cast<std::uint8_t>(height), static_cast<std::uint8_t>(width >> 8),
+                          static_cast<std::uint8_t>(width), 1, 1, 0x11, 0});
 }
 const Bytes frame = frameOf(16, 16);
 const Bytes sos = segment(0xDA, {1, 1, 0x00, 0, 63, 0});
@@ -75,10 +77,10 @@ TEST(DecodeCost, AJpegHeaderCountsTheScansTheDecoderMeets) {
 
 // A frame of three components in 4:2:0, as cameras write them, and a scan
 // of some of them.
-Bytes colourFrameOf(int width, int height) {
-  return segment(0xC2, {8, static_cast<std::uint8_t>(height >> 8),
-                        static_cast<std::uint8_t>(height), static_cast<std::uint8_t>(width >> 8),
-                        static_cast<std::uint8_t>(width), 3, 1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1});
+Bytes colourFrameOf(int width, int height, std::uint8_t marker = kProgressive) {
+  return segment(marker, {8, static_cast<std::uint8_t>(height >> 8),
+                          static_cast<std::uint8_t>(height), static_cast<std::uint8_t>(width >> 8),
+                          static_cast<std::uint8_t>(width), 3, 1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1});
 }
 Bytes scanOf(std::initializer_list<std::uint8_t> ids) {
   Bytes payload{static_cast<std::uint8_t>(ids.size())};
@@ -104,10 +106,17 @@ TEST(DecodeCost, AJpegHeaderGivesTheFrameAndTheBlocksItsScansPassOver) {
   EXPECT_EQ(photo.blocks(), 786'432u + 2 * 196'608u);
   EXPECT_EQ(photo.coefficientBytes(), photo.blocks() * 128);
   EXPECT_EQ(photo.scanBlocks, 8 * 786'432u);
-  // One scan keeps no coefficients.
-  EXPECT_EQ(forms::readJpegHeader(soi + colourFrameOf(8192, 6144) + scanOf({1, 2, 3}) + eoi)
-                .coefficientBytes(),
-            0u);
+  // A baseline JPEG of one scan of every component keeps no coefficients;
+  // one whose scan holds only some of them, or a progressive one, does.
+  const auto coefficients = [](const Bytes& header, const Bytes& scan) {
+    return forms::readJpegHeader(soi + header + scan + eoi).coefficientBytes();
+  };
+  EXPECT_EQ(coefficients(colourFrameOf(8192, 6144, kBaseline), scanOf({1, 2, 3})), 0u);
+  EXPECT_EQ(coefficients(colourFrameOf(8192, 6144, kBaseline), scanOf({1})), photo.blocks() * 128);
+  EXPECT_EQ(coefficients(colourFrameOf(8192, 6144), scanOf({1, 2, 3})), photo.blocks() * 128);
+  // Blocks are rounded up to the sampling factors: 4 x 4 of luminance and
+  // 2 x 2 of each chrominance for 17 x 17 in 4:2:0.
+  EXPECT_EQ(forms::readJpegHeader(soi + colourFrameOf(17, 17) + eoi).blocks(), 16u + 2 * 4u);
   // Only the first frame header counts: the decoder fails on a second.
   EXPECT_EQ(forms::readJpegHeader(soi + frameOf(30, 20) + frameOf(6000, 4000) + eoi).width, 30);
   EXPECT_FALSE(forms::readJpegHeader(soi + segment(0xC2, {8, 0}) + eoi).hasFrame());
@@ -132,9 +141,15 @@ TEST(DecodeCost, APictureWhoseDecodingWouldCostTooMuchIsRefusedBeforeDecoding) {
       // Grey 6000 x 4000: 375,000 blocks a scan.
       {"32 passes over a 6000 x 4000 frame", soi + frameOf(6000, 4000) + scans(32) + eoi, true},
       {"33", soi + frameOf(6000, 4000) + scans(33) + eoi, false},
-      {"one scan of 16000 x 16000", soi + frameOf(16000, 16000) + scans(1) + eoi, true},
-      {"two: 512 MB of coefficients", soi + frameOf(16000, 16000) + scans(2) + eoi, false},
-      {"one scan of 16384 x 16385", soi + frameOf(16384, 16385) + scans(1) + eoi, false},
+      {"one baseline scan of 16000 x 16000",
+       soi + frameOf(16000, 16000, kBaseline) + scans(1) + eoi, true},
+      {"two: 512 MB of coefficients", soi + frameOf(16000, 16000, kBaseline) + scans(2) + eoi,
+       false},
+      {"one progressive scan", soi + frameOf(16000, 16000) + scans(1) + eoi, false},
+      {"one baseline scan of its luminance alone",
+       soi + colourFrameOf(16000, 16000, kBaseline) + scanOf({1}) + eoi, false},
+      {"one baseline scan of 16384 x 16385",
+       soi + frameOf(16384, 16385, kBaseline) + scans(1) + eoi, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(forms::decodeCostWithinBounds(c.bytes), c.bounded) << c.name;
@@ -167,18 +182,24 @@ TEST(DecodeCost, APngInflatesToItsRowsAndTheirFilterBytes) {
   for (const auto& [bytes, inflated] : cases) {
     EXPECT_EQ(forms::pngImageDataBytes(bytes), inflated);
   }
+  EXPECT_EQ(forms::pngImageDataBytes(pngOf(0x80000000u, 1, 8, 0)), UINT64_MAX);
+  EXPECT_EQ(forms::pngImageDataBytes(pngOf(0x7FFFFFFFu, 0x7FFFFFFFu, 16, 6, 1)), UINT64_MAX);
   EXPECT_TRUE(forms::decodeCostWithinBounds(pngOf(6000, 4000, 16, 6)));
   EXPECT_TRUE(forms::decodeCostWithinBounds(pngOf(7680, 4320, 8, 6)));
   EXPECT_FALSE(forms::decodeCostWithinBounds(pngOf(8192, 8192, 8, 6)));
+  // Few bytes a row, but every pixel handed on as four.
+  EXPECT_TRUE(forms::decodeCostWithinBounds(pngOf(7240, 7240, 1, 0)));
+  EXPECT_FALSE(forms::decodeCostWithinBounds(pngOf(40000, 40000, 1, 0)));
 }
 
 // A BMP's file header and the start of its information header.
-Bytes bmpOf(std::int32_t width, std::int32_t height, std::uint32_t compression) {
+Bytes bmpOf(std::int32_t width, std::int32_t height, std::uint32_t compression,
+            std::uint32_t headerBytes = 40) {
   const auto le32 = [](std::uint32_t v) {
     return Bytes{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
                  static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
   };
-  return Bytes{'B', 'M'} + le32(0) + le32(0) + le32(1078) + le32(40) +
+  return Bytes{'B', 'M'} + le32(0) + le32(0) + le32(1078) + le32(headerBytes) +
          le32(static_cast<std::uint32_t>(width)) + le32(static_cast<std::uint32_t>(height)) +
          Bytes{1, 0, 8, 0} + le32(compression);
 }
@@ -189,8 +210,10 @@ TEST(DecodeCost, ARunLengthBmpMayHoldSixteenMegapixels) {
   EXPECT_TRUE(forms::decodeCostWithinBounds(bmpOf(4096, -4096, kRle4)));
   EXPECT_FALSE(forms::decodeCostWithinBounds(bmpOf(8192, 8192, kRle8)));
   EXPECT_FALSE(forms::decodeCostWithinBounds(bmpOf(4097, -4096, kRle4)));
-  // Its file holds every pixel.
   EXPECT_TRUE(forms::decodeCostWithinBounds(bmpOf(8192, 8192, kNone)));
+  // OS/2's header of 12 bytes holds no compression: what lies there is its
+  // palette.
+  EXPECT_TRUE(forms::decodeCostWithinBounds(bmpOf(8192, 8192, kRle8, 12)));
 }
 
 }  // namespace
