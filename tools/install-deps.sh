@@ -77,7 +77,7 @@ apt_get=(env DEBIAN_FRONTEND=noninteractive apt-get)
 # env where sudo allows that and to apt-get alone otherwise.
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
-  user=$(id -un)
+  user=$(id -un 2>/dev/null) || user=$(id -u) # a uid may have no name (docker run -u)
   if ! command -v sudo >/dev/null; then
     cannot_install "sudo is not installed"
   elif (: </dev/tty) 2>/dev/null; then

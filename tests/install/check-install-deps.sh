@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # check-install-deps.sh <tools/install-deps.sh>
-# Runs the set-up script as an ordinary user, with and without a terminal,
-# against fake dpkg-query, apt-get and sudo on a PATH of their own, so nothing
-# is installed: without sudo, or with a sudo that refuses or whose password is
-# mistyped, or that lists apt-get as allowed but asks for a password to run
-# it, it says why, names what is missing and the line root runs, and fails;
-# with a sudo whose rule lets it run apt-get, alone or through env, it
-# installs exactly what is missing without a question; with nothing missing
-# it does nothing.
+# Runs the set-up script as an ordinary user (as root, also as a uid without a
+# name), with and without a terminal, against fake dpkg-query, apt-get and
+# sudo on a PATH of their own, so nothing is installed: without sudo, or with
+# a sudo that refuses or whose password is mistyped, or that lists apt-get as
+# allowed but asks for a password to run it, it says why, names what is
+# missing and the line root runs, and fails; with a sudo whose rule lets it
+# run apt-get, alone or through env, it installs exactly what is missing
+# without a question; with nothing missing it does nothing.
 set -euo pipefail
 script=$1
 
@@ -48,7 +48,7 @@ fake apt-get '[ "$DEBIAN_FRONTEND" = noninteractive ] || echo "apt-get may ask";
 
 # Runs the script as nobody when the test runs as root; with no terminal, or
 # on one of its own through script.
-user=$(id -un)
+user=$(id -un 2>/dev/null) || user=$(id -u)
 [ "${#as_user[@]}" -eq 0 ] || user=nobody
 run() { # run <missing packages> [sudo rule] [sudo password] [sudo asks]; sets output and status
   local command=(env -i PATH="$fakes" MISSING="$1" SUDO_RULE="${2:-}" SUDO_PASSWORD="${3:-}"
@@ -130,6 +130,15 @@ refused "with a sudo that lists apt-get as allowed but asks for a password to ru
 
 run "g++ fonts-liberation" .
 installed "with a sudo that allows all" "through env"
+
+# As root, also as a user that has a uid but no name, as docker run -u gives.
+unnamed=54321
+if [ "$(id -u)" -eq 0 ] && ! getent passwd "$unnamed" >/dev/null; then
+  as_user=("$(command -v setpriv)" --reuid="$unnamed" --regid="$unnamed" --clear-groups)
+  run "g++ fonts-liberation" ""
+  refused "as a user without a name" "sudo does not let $unnamed run 'apt-get update -qq' without a password"
+  as_user=("$(command -v setpriv)" --reuid=nobody --regid=nogroup --clear-groups)
+fi
 
 run ""
 [ "$status" -eq 0 ] && [ -z "$output" ] || fail "with nothing missing: status $status, output '$output'"
