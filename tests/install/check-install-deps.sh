@@ -54,7 +54,8 @@ run() { # run <missing packages> [sudo rule] [sudo password] [sudo asks]; sets o
   local command=(env -i PATH="$fakes" MISSING="$1" SUDO_RULE="${2:-}" SUDO_PASSWORD="${3:-}"
     SUDO_ASKS="${4:-}" "$script" run)
   if [ -n "${on_terminal:-}" ]; then
-    command=(script -qec "${command[*]@Q}" /dev/null)
+    # script runs the command through $SHELL, which may be any shell.
+    command=(env SHELL=/bin/sh script -qec "${command[*]@Q}" /dev/null)
   fi
   output=$("${as_user[@]}" setsid -w "${command[@]}" </dev/null 2>&1) && status=0 || status=$?
   output=${output//$'\r'/}
