@@ -2,10 +2,12 @@
 # Sets <error-var> to why <maintainer> cannot be the Debian package's
 # maintainer, or to "" when it can: one name and one address in angle
 # brackets, as lintian takes them into the control file and the changelog. The
-# name holds no commas, quotes or other marks that make it several or none;
-# the address is user@host, the user a dot-separated run of the characters
-# an address holds unquoted, the host a name of at least two labels whose
-# last is letters. Neither may be root.
+# name holds no commas, quotes, colons or other marks that make it several or
+# none, round brackets only in pairs that hold no others (a comment), and
+# outside them words, the first not a dot; the address is user@host, the user
+# a dot-separated run of the characters an address holds unquoted, the host a
+# name of at least two labels whose last is two letters or more. Neither may
+# be root.
 function(trelvok_package_maintainer_error maintainer error_var)
   string(ASCII 1 control_first)
   string(ASCII 31 control_last)
@@ -23,13 +25,18 @@ function(trelvok_package_maintainer_error maintainer error_var)
     set(name "${CMAKE_MATCH_1}")
     set(user "${CMAKE_MATCH_2}")
     set(host "${CMAKE_MATCH_3}")
-    if(NOT name MATCHES "[^ ]" OR name MATCHES "[],;\"\\\\@[]")
-      set(error "must have one name, without commas, quotes, semicolons, backslashes, @ or square brackets")
+    string(REGEX REPLACE "\\([^()]*\\)" "" phrase "${name}")
+    if(NOT phrase MATCHES "[^ ]" OR name MATCHES "[],;:\"\\\\@[]")
+      set(error "must have one name, without commas, quotes, semicolons, colons, backslashes, @ or square brackets")
+    elseif(phrase MATCHES "[()]")
+      set(error "must have round brackets only in pairs, none inside another")
+    elseif(phrase MATCHES "^ *\\.")
+      set(error "must have a name that starts with a word, not a dot")
     elseif(NOT user MATCHES "^[${user_characters}]+(\\.[${user_characters}]+)*$")
       set(error "must have an address whose user part is plain (no blanks, quotes, second @ or stray dots)")
-    elseif(NOT host MATCHES "^(${label}\\.)+([A-Za-z]+|xn--${label})$")
-      set(error "must have an address whose mail host has a dot and is a valid host name")
-    elseif(name MATCHES "^ *root *$" OR user STREQUAL "root")
+    elseif(NOT host MATCHES "^(${label}\\.)+([A-Za-z][A-Za-z]+|xn--${label})$")
+      set(error "must have an address whose mail host has a dot, ends in two letters or more and is a valid host name")
+    elseif(phrase MATCHES "^ *root *$" OR user STREQUAL "root")
       set(error "must not be root")
     endif()
   endif()

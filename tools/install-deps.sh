@@ -77,11 +77,12 @@ apt_get=(env DEBIAN_FRONTEND=noninteractive apt-get)
 # env where sudo allows that and to apt-get alone otherwise.
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
-  user=$(id -un)
+  user=$(id -un 2>/dev/null) || user=$(id -u) # a uid may have no name (docker run -u)
   if ! command -v sudo >/dev/null; then
     cannot_install "sudo is not installed"
   elif (: </dev/tty) 2>/dev/null; then
     sudo=(sudo)
+    on_terminal=1
     without_password=""
     # The password first, so that a mistyped one is not taken for a refusal;
     # sudo then answers for its rules without asking again.
@@ -90,13 +91,29 @@ if [ "$(id -u)" -ne 0 ]; then
     fi
   else
     sudo=(sudo -n)
+    on_terminal=""
     without_password=" without a password (no terminal to ask for one)"
   fi
   # Whether sudo lets the user run a command; if not, refused names it.
   allows() { sudo -n -l "$@" >/dev/null 2>&1 || { refused="$*" && return 1; }; }
-  if ! { allows "${apt_get[@]}" "${update[@]}" && allows "${apt_get[@]}" "${install[@]}"; }; then
+  # Whether sudo runs apt-get through the prefix given without a password.
+  # sudo -l says only whether a rule allows a command: by default it lists
+  # without a password as soon as one rule needs none, also for commands
+  # that another rule allows only with one. apt-get --version tells, and a
+  # rule that allows only other arguments is no sign of a password.
+  runs_without_password() {
+    [[ $(LC_ALL=C sudo -n "$@" --version 2>&1 >/dev/null) != *"password is required"* ]]
+  }
+  # Whether sudo runs the update and the install through the prefix given,
+  # asking for a password only on a terminal; if not, refused names the
+  # command.
+  can_run() {
+    allows "$@" "${update[@]}" && allows "$@" "${install[@]}" &&
+      { [ -n "$on_terminal" ] || runs_without_password "$@" || { refused="$* ${update[*]}" && return 1; }; }
+  }
+  if ! can_run "${apt_get[@]}"; then
     apt_get=(apt-get)
-    if ! { allows apt-get "${update[@]}" && allows apt-get "${install[@]}"; }; then
+    if ! can_run "${apt_get[@]}"; then
       cannot_install "sudo does not let $user run '$refused'$without_password"
     fi
   fi

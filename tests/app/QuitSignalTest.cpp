@@ -5,6 +5,7 @@
 // sends the signal from outside and watches the child end.
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -141,9 +142,12 @@ TEST_P(QuitSignal, EndsTheProgramWithoutSavingOrAsking) {
   auto configFile = home / "trelvok" / "Trelvok4.txt";
   int ends[2];
   ASSERT_EQ(::pipe(ends), 0);
+  const pid_t parent = ::getpid();
   pid_t pid = ::fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
+    // A test that CTest ends at its timeout takes the program with it.
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(15);
     ::close(ends[0]);
     ::_exit(runProgram(configFile, c.moment, ends[1]));
   }

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # check-install-deps.sh <tools/install-deps.sh>
-# Runs the set-up script as an ordinary user, with and without a terminal,
-# against fake dpkg-query, apt-get and sudo on a PATH of their own, so nothing
-# is installed: without sudo, or with a sudo that refuses or whose password is
-# mistyped, it says why, names what is missing and the line root runs, and
-# fails; with a sudo whose rule lets it run apt-get, alone or through env,
-# it installs exactly what is missing without a question; with nothing
-# missing it does nothing.
+# Runs the set-up script as an ordinary user (as root, also as a uid without a
+# name), with and without a terminal, against fake dpkg-query, apt-get and
+# sudo on a PATH of their own, so nothing is installed: without sudo, or with
+# a sudo that refuses or whose password is mistyped, or that lists apt-get as
+# allowed but asks for a password to run it, it says why, names what is
+# missing and the line root runs, and fails; with a sudo whose rule lets it
+# run apt-get, alone or through env, it installs exactly what is missing
+# without a question; with nothing missing it does nothing.
 set -euo pipefail
 script=$1
 
@@ -47,12 +48,14 @@ fake apt-get '[ "$DEBIAN_FRONTEND" = noninteractive ] || echo "apt-get may ask";
 
 # Runs the script as nobody when the test runs as root; with no terminal, or
 # on one of its own through script.
-user=$(id -un)
+user=$(id -un 2>/dev/null) || user=$(id -u)
 [ "${#as_user[@]}" -eq 0 ] || user=nobody
-run() { # run <missing packages> [sudo rule] [sudo password]; sets output and status
-  local command=(env -i PATH="$fakes" MISSING="$1" SUDO_RULE="${2:-}" SUDO_PASSWORD="${3:-}" "$script" run)
+run() { # run <missing packages> [sudo rule] [sudo password] [sudo asks]; sets output and status
+  local command=(env -i PATH="$fakes" MISSING="$1" SUDO_RULE="${2:-}" SUDO_PASSWORD="${3:-}"
+    SUDO_ASKS="${4:-}" "$script" run)
   if [ -n "${on_terminal:-}" ]; then
-    command=(script -qec "${command[*]@Q}" /dev/null)
+    # script runs the command through $SHELL, which may be any shell.
+    command=(env SHELL=/bin/sh script -qec "${command[*]@Q}" /dev/null)
   fi
   output=$("${as_user[@]}" setsid -w "${command[@]}" </dev/null 2>&1) && status=0 || status=$?
   output=${output//$'\r'/}
@@ -84,7 +87,9 @@ refused "without sudo" "sudo is not installed"
 
 # A sudo whose rule allows the commands that match the grep -E pattern
 # SUDO_RULE (none when it is empty); with SUDO_PASSWORD=mistyped it needs a
-# password, and the user mistypes it.
+# password, and the user mistypes it. It lists the commands that match the
+# pattern SUDO_ASKS as allowed without a password, as sudo does when another
+# rule needs none, but asks for one to run them.
 fake sudo 'ask=1 list="" verify=""
 while :; do
   case $1 in -n) ask="" ;; -l) list=1 ;; -v) verify=1 ;; *) break ;; esac
@@ -98,6 +103,10 @@ fi
 [ -z "$verify" ] || exit 0
 printf "%s\n" "$*" | grep -qE "$SUDO_RULE" || { echo "Sorry, not allowed to run $*" >&2; exit 1; }
 [ -z "$list" ] || exit 0
+if [ -z "$ask" ] && [ -n "$SUDO_ASKS" ] && printf "%s\n" "$*" | grep -qE "$SUDO_ASKS"; then
+  echo "sudo: a password is required" >&2
+  exit 1
+fi
 exec "$@"'
 
 run "g++ fonts-liberation" . mistyped
@@ -113,8 +122,24 @@ refused "with a sudo that allows nothing" "sudo does not let $user run 'apt-get 
 run "g++ fonts-liberation" '^apt-get '
 installed "with a sudo that allows apt-get alone" "alone"
 
+run "g++ fonts-liberation" . "" '^env '
+installed "with a sudo that allows all with a password and apt-get alone without" "alone"
+
+run "g++ fonts-liberation" . "" .
+refused "with a sudo that lists apt-get as allowed but asks for a password to run it" \
+  "sudo does not let $user run 'apt-get update -qq' without a password"
+
 run "g++ fonts-liberation" .
 installed "with a sudo that allows all" "through env"
+
+# As root, also as a user that has a uid but no name, as docker run -u gives.
+unnamed=54321
+if [ "$(id -u)" -eq 0 ] && ! getent passwd "$unnamed" >/dev/null; then
+  as_user=("$(command -v setpriv)" --reuid="$unnamed" --regid="$unnamed" --clear-groups)
+  run "g++ fonts-liberation" ""
+  refused "as a user without a name" "sudo does not let $unnamed run 'apt-get update -qq' without a password"
+  as_user=("$(command -v setpriv)" --reuid=nobody --regid=nogroup --clear-groups)
+fi
 
 run ""
 [ "$status" -eq 0 ] && [ -z "$output" ] || fail "with nothing missing: status $status, output '$output'"

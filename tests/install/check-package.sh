@@ -46,9 +46,14 @@ packaged=$(dpkg-deb -f "$deb" Version)
 [ "$logged" = "$packaged" ] || fail "the changelog's version $logged is not the package's $packaged"
 
 # Lintian: its whole report is shown; an error or a warning other than the
-# missing copyright file fails.
+# missing copyright file fails. Its exit status says only that it found
+# errors, so the missing copyright file, which it always reports, shows that
+# it looked at the package at all.
 report=$(TMPDIR=$work "$lintian" --no-cfg "$deb" 2>&1) || true
 printf '%s\n' "$report"
+if ! grep -qE '^E: [^ ]*: no-copyright-file$' <<<"$report"; then
+  fail "lintian did not report the missing copyright file: it did not check the package"
+fi
 faults=$(grep -E '^[EW]: ' <<<"$report" | grep -v '^E: [^ ]*: no-copyright-file$' || true)
 [ -z "$faults" ] || fail "lintian reports errors or warnings: $faults"
 

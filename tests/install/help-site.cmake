@@ -7,6 +7,15 @@ include(${CMAKE_CURRENT_LIST_DIR}/CaseTable.cmake)
 set(page trvok-zf-help.html)
 string(ASCII 1 control)
 string(ASCII 127 delete)
+# Bytes that are no valid UTF-8 where they stand: a byte that starts no
+# sequence, a sequence cut short, an overlong "/" and a surrogate.
+string(ASCII 255 xFF)
+string(ASCII 195 xC3)
+string(ASCII 192 xC0)
+string(ASCII 175 xAF)
+string(ASCII 237 xED)
+string(ASCII 160 xA0)
+string(ASCII 128 x80)
 # Pairs: a site, and the help page's address made of it or, for a site that
 # is refused, "refused:" and a word of the reason.
 set(cases
@@ -23,6 +32,8 @@ set(cases
   "https://h.example/~a_b.c-d/!$(x)*+,=:@/" "https://h.example/~a_b.c-d/!$(x)*+,=:@/${page}"
   "https://h.example:65535/" "https://h.example:65535/${page}"
   "https://[::1]:443/" "https://[::1]:443/${page}"
+  "https://h.example/ñandú/€/𝄞" "https://h.example/ñandú/€/𝄞/${page}"
+  "https://a-b.x1.example:1/" "https://a-b.x1.example:1/${page}"
   "" "refused:https://"
   "ondrix.example" "refused:https://"
   "http://ondrix.example" "refused:https://"
@@ -36,6 +47,20 @@ set(cases
   "https://h.example:65536/" "refused:port"
   "https://h.example:99999999/" "refused:port"
   "https://h.example:000000099999999/" "refused:port"
+  "https://h.example:0/" "refused:port"
+  "https://h.example:000/" "refused:port"
+  "https://-/" "refused:host"
+  "https://./" "refused:host"
+  "https://a..b/" "refused:host"
+  "https://.h.example/" "refused:host"
+  "https://h.example./" "refused:host"
+  "https://-h.example/" "refused:host"
+  "https://h-.example/" "refused:host"
+  "https://h.example/${xFF}/" "refused:UTF-8"
+  "https://h.example/${xC3}/" "refused:UTF-8"
+  "https://h.example/${xC0}${xAF}/" "refused:UTF-8"
+  "https://h.example/${xED}${xA0}${x80}/" "refused:UTF-8"
+  "https://h${xFF}.example/" "refused:UTF-8"
   "https://[zz]/" "refused:host"
   "https://h.example/?a=1&b=2" "refused:query"
   "https://h.example/docs?x" "refused:query"
