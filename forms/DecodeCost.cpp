@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "forms/Adam7.h"
 
@@ -98,8 +99,10 @@ JpegHeader readJpegHeader(std::span<const std::uint8_t> b) {
   std::size_t i = 2;
   while (i < b.size()) {
     // The next marker: 0xFF, any fill 0xFF bytes, then its code.
-    while (i < b.size() && b[i] != 0xFF)
-      ++i;
+    // Entropy-coded data is most of a photo's bytes: memchr skips it fast.
+    const void* next = std::memchr(b.data() + i, 0xFF, b.size() - i);
+    i = next ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(next) - b.data())
+             : b.size();
     while (i < b.size() && b[i] == 0xFF)
       ++i;
     if (i >= b.size()) break;
@@ -167,9 +170,10 @@ bool jpegWithinBounds(const JpegHeader& h) {
 }
 
 bool pngWithinBounds(std::span<const std::uint8_t> b) {
-  if (pngImageDataBytes(b) == 0) return true;
+  const std::uint64_t inflated = pngImageDataBytes(b);
+  if (inflated == 0) return true;
   const std::uint64_t pixels = std::uint64_t{be32(&b[16])} * be32(&b[20]);
-  return pngImageDataBytes(b) <= kMostPngBytes && pixels <= kMostPngBytes / 4;
+  return inflated <= kMostPngBytes && pixels <= kMostPngBytes / 4;
 }
 
 // Only an information header of 40 bytes or more has a compression field:
