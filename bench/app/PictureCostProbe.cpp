@@ -111,28 +111,6 @@ Bytes photoPng(int width, int height, int depth, bool interlaced) {
   return png_file::file(image);
 }
 
-Bytes textPng(const char (&type)[5]) {
-  png_file::Image image;
-  image.width = image.height = 64;
-  image.samples = [](int x, int y) -> std::array<std::uint16_t, 4> {
-    return {static_cast<std::uint16_t>(x * 4), static_cast<std::uint16_t>(y * 4), 90, 0};
-  };
-  const Bytes text = png_file::compressedChunk(type, 7'900'000);
-  for (int i = 0; i < 36; ++i)
-    image.before.insert(image.before.end(), text.begin(), text.end());
-  return png_file::file(image);
-}
-
-Bytes profilePng() {
-  png_file::Image image;
-  image.width = image.height = 64;
-  image.samples = [](int x, int y) -> std::array<std::uint16_t, 4> {
-    return {static_cast<std::uint16_t>(x * 4), static_cast<std::uint16_t>(y * 4), 90, 0};
-  };
-  image.before = png_file::compressedChunk("iCCP", 7'900'000);
-  return png_file::file(image);
-}
-
 // A 7.9 MB colour profile in the APP2 segments of a small JPEG.
 Bytes profileJpeg() {
   Bytes b = jpegPhoto(64, 64, {});
@@ -271,9 +249,10 @@ const std::vector<Case>& hostile() {
       {"scans101.jpg", "101 scans", [] { return scanBomb(101, 64, 64); }},
       {"frame16000.jpg", "16000 x 16000 frame, 100 scans",
        [] { return scanBomb(100, 16000, 16000); }},
-      {"ztxt.png", "zTXt PNG (36 x 7.9 MB of text)", [] { return textPng("zTXt"); }},
-      {"itxt.png", "iTXt PNG (36 x 7.9 MB of text)", [] { return textPng("iTXt"); }},
-      {"iccp.png", "7.9 MB colour profile, PNG", profilePng},
+      {"ztxt.png", "zTXt PNG (36 x 7.9 MB of text)", [] { return png_file::textBomb("zTXt"); }},
+      {"itxt.png", "iTXt PNG (36 x 7.9 MB of text)", [] { return png_file::textBomb("iTXt"); }},
+      {"iccp.png", "7.9 MB colour profile, PNG",
+       [] { return png_file::smallPictureWith(png_file::compressedChunk("iCCP", 7'900'000)); }},
       {"icc.jpg", "7.9 MB colour profile, JPEG", profileJpeg},
       {"zeros.png", "PNG 8192 x 8192 RGBA of zeros",
        [] {

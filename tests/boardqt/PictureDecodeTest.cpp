@@ -71,19 +71,6 @@ std::vector<std::uint8_t> promising(int width, int height, bool cutAfterHeader) 
   return b;
 }
 
-// A small PNG whose text chunks inflate to 280 MB.
-std::vector<std::uint8_t> textBomb() {
-  png_file::Image image;
-  image.width = 64, image.height = 64;
-  image.samples = [](int x, int y) -> std::array<std::uint16_t, 4> {
-    return {static_cast<std::uint16_t>(x * 4), static_cast<std::uint16_t>(y * 4), 90, 0};
-  };
-  const png_file::Bytes text = png_file::compressedChunk("zTXt", 7'900'000);
-  for (int i = 0; i < 36; ++i)
-    image.before.insert(image.before.end(), text.begin(), text.end());
-  return png_file::file(image);
-}
-
 forms::Picture picture(std::vector<std::uint8_t> bytes) {
   return forms::Picture::fromBytes(std::move(bytes));
 }
@@ -228,7 +215,7 @@ struct PictureGame : QtGameTest {
     writeFile(folder / "real.jpg", jpeg(320, 200));
     writeFile(folder / "fake.jpg", promising(30000, 30000, true));
     writeFile(folder / "scans.jpg", repeatingItsLastScan(progressiveJpeg(32, 32), 990));
-    writeFile(folder / "texts.png", textBomb());
+    writeFile(folder / "texts.png", png_file::textBomb("zTXt"));
     game.v.ModoAmigos = false;
     game.v.NumJugadores = 1;
     game.v.TotalJugadores = 1;

@@ -103,4 +103,26 @@ inline Bytes file(const Image& image) {
   return b;
 }
 
+// A small picture, 64 x 64 of gradients, with `chunks` between its header
+// and its image data.
+inline Bytes smallPictureWith(Bytes chunks) {
+  Image image;
+  image.width = image.height = 64;
+  image.samples = [](int x, int y) -> std::array<std::uint16_t, 4> {
+    return {static_cast<std::uint16_t>(x * 4), static_cast<std::uint16_t>(y * 4), 90, 0};
+  };
+  image.before = std::move(chunks);
+  return file(image);
+}
+
+// 36 compressed text chunks (zTXt or iTXt) of 7.9 MB each in a few hundred
+// kilobytes, which libpng would inflate to 284 MB, before a small picture.
+inline Bytes textBomb(const char (&type)[5]) {
+  const Bytes text = compressedChunk(type, 7'900'000);
+  Bytes chunks;
+  for (int i = 0; i < 36; ++i)
+    chunks.insert(chunks.end(), text.begin(), text.end());
+  return smallPictureWith(std::move(chunks));
+}
+
 }  // namespace png_file
