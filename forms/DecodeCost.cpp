@@ -132,9 +132,13 @@ JpegHeader readJpegHeader(std::span<const std::uint8_t> b) {
   return h;
 }
 
-std::uint64_t pngImageDataBytes(std::span<const std::uint8_t> b) {
+bool isPng(std::span<const std::uint8_t> b) {
   static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-  if (b.size() < 29 || !std::equal(kSignature, kSignature + 8, b.begin())) return 0;
+  return b.size() >= 8 && std::equal(kSignature, kSignature + 8, b.begin());
+}
+
+std::uint64_t pngImageDataBytes(std::span<const std::uint8_t> b) {
+  if (b.size() < 29 || !isPng(b)) return 0;
   const std::uint64_t width = be32(&b[16]), height = be32(&b[20]);
   const std::uint8_t depth = b[24], colourType = b[25], interlace = b[28];
   // Samples a pixel: grey, -, RGB, palette, grey and alpha, -, RGBA.

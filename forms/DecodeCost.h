@@ -66,6 +66,9 @@ inline constexpr std::uint64_t kMostJpegCoefficientBytes = std::uint64_t{200} <<
 // 9 million for a 24-megapixel CMYK one. A crafted scan takes a few bytes.
 inline constexpr std::uint64_t kMostJpegScanBlocks = 12'000'000;
 
+// Whether the bytes start with PNG's eight-byte signature.
+bool isPng(std::span<const std::uint8_t> bytes);
+
 // The bytes of image data a PNG inflates to, filter bytes included, read
 // from its header; 0 for bytes that are not a PNG.
 std::uint64_t pngImageDataBytes(std::span<const std::uint8_t> bytes);

@@ -25,8 +25,7 @@ std::int32_t le32(const std::uint8_t* p) {
 }
 
 std::optional<Size> pngSize(std::span<const std::uint8_t> b) {
-  static const std::uint8_t sig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-  if (b.size() < 24 || !std::equal(sig, sig + 8, b.begin())) return std::nullopt;
+  if (b.size() < 24 || !isPng(b)) return std::nullopt;
   return Size{static_cast<int>(be32(&b[16])), static_cast<int>(be32(&b[20]))};
 }
 

@@ -9,18 +9,9 @@
 
 namespace trelvok::qt {
 
-namespace {
-
-bool isPng(std::span<const std::uint8_t> bytes) {
-  return bytes.size() >= 8 && bytes[0] == 0x89 && bytes[1] == 'P' && bytes[2] == 'N' &&
-         bytes[3] == 'G';
-}
-
-}  // namespace
-
 QImage decodePicture(std::span<const std::uint8_t> bytes, QSize size, QRect clip) {
   if (!forms::decodeCostWithinBounds(bytes)) return {};
-  if (isPng(bytes)) return decodePng(bytes, size, clip);
+  if (forms::isPng(bytes)) return decodePng(bytes, size, clip);
   QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                             static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
